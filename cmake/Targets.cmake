@@ -1,0 +1,21 @@
+# Sets `variable` to every source file under `folder` but a program's main.cpp.
+function(ruvenhall_sources variable folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Makes the library ruvenhall_<folder> of the sources in `folder`; the other arguments are what it links.
+function(ruvenhall_library folder)
+  ruvenhall_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+  set(includes ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+  if(sources)
+    add_library(ruvenhall_${folder} STATIC ${sources})
+    target_include_directories(ruvenhall_${folder} PUBLIC ${includes})
+    target_link_libraries(ruvenhall_${folder} PUBLIC ${ARGN})
+  else()
+    add_library(ruvenhall_${folder} INTERFACE)
+    target_include_directories(ruvenhall_${folder} INTERFACE ${includes})
+    target_link_libraries(ruvenhall_${folder} INTERFACE ${ARGN})
+  endif()
+endfunction()
