@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/geometry.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ruvenhall {
+
+/// Premultiplied pixels for the renderer: a baked file, which it loads at first use, or ARGB words in memory.
+struct Image {
+    std::string file;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+/// A sprite of an atlas.
+struct Picture {
+    /// Its page at full, half and quarter size.
+    std::array<std::shared_ptr<const Image>, 3> levels;
+    /// Its place on the page, from 0 to 1, y down.
+    Rect uv;
+    /// In layout units, as is the border (left, top, right, bottom) that does not stretch.
+    Vec2 size{};
+    std::array<float, 4> border{};
+    /// Pixels to the layout unit at full size.
+    float density = 1;
+};
+
+/// Where and how an object shows through one camera.
+struct Placement {
+    /// From the object's own space to the screen.
+    Affine transform;
+    /// What its own and its parents' alpha, and a pressed or dimmed button, leave of its colour.
+    Color tint;
+    Rect clip;
+};
+
+/// Collects a frame as textured quads, batched while the image and the clip stay the same.
+class Canvas {
+public:
+    struct Vertex {
+        Vec2 position;
+        std::array<std::uint8_t, 4> color;
+        Vec2 uv;
+    };
+    struct Batch {
+        std::shared_ptr<const Image> image;
+        Rect clip;
+        std::size_t firstVertex = 0;
+        std::size_t vertexCount = 0;
+    };
+    using Corners = std::array<Vec2, 4>;
+
+    /// Starts a frame of `pixelScale` pixels to the layout unit. Vertices are in pixels, four to a quad.
+    void Begin(float pixelScale);
+    float PixelScale() const { return m_pixelScale; }
+
+    /// Draws `part` of the picture (from 0 to 1, y up) into `box` of the placement's space.
+    void DrawPicture(const Picture& picture, const Placement& placement, const Rect& box,
+                     bool additive = false, const Rect& part = {{0, 0}, {1, 1}});
+    void DrawQuad(const std::shared_ptr<const Image>& image, const Placement& placement,
+                  const Corners& corners, const Corners& uv, bool additive = false);
+    /// The smallest of the picture's sizes that is still sharp when drawn `width` wide.
+    const std::shared_ptr<const Image>& LevelFor(const Picture& picture, const Placement& placement,
+                                                 float width) const;
+
+    const std::vector<Vertex>& Vertices() const { return m_vertices; }
+    const std::vector<Batch>& Batches() const { return m_batches; }
+
+private:
+    std::vector<Vertex> m_vertices;
+    std::vector<Batch> m_batches;
+    float m_pixelScale = 1;
+};
+
+} // namespace ruvenhall
