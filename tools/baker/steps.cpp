@@ -1,0 +1,17 @@
+#include "baker/steps.h"
+
+#include "baker/art/art.h"
+#include "baker/scenes.h"
+
+namespace ruvenhall::baker {
+
+Plan PlanEverything(const fs::path& content) {
+    // A new kind of content is one more function here; scenes.cpp is the smallest example. Jobs start in this
+    // order, so the slow ones come first.
+    Plan plan{.content = content};
+    PlanArt(plan);
+    PlanScenes(plan);
+    return plan;
+}
+
+} // namespace ruvenhall::baker
