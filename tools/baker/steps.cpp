@@ -1,6 +1,7 @@
 #include "baker/steps.h"
 
 #include "baker/art/art.h"
+#include "baker/art/flags.h"
 #include "baker/scenes.h"
 
 namespace ruvenhall::baker {
@@ -9,6 +10,7 @@ Plan PlanEverything(const fs::path& content) {
     // A new kind of content is one more function here; scenes.cpp is the smallest example. Jobs start in this
     // order, so the slow ones come first.
     Plan plan{.content = content};
+    PlanFlags(plan);
     PlanArt(plan);
     PlanScenes(plan);
     return plan;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "baker/art/atlas.h"
+#include "baker/art/puppet_writer.h"
 
 namespace ruvenhall::baker {
 namespace {
@@ -19,18 +19,44 @@ void Claim(Places& places, const std::string& name, const std::string& place) {
             fmt::format("{}: \"{}\" is already defined at {}", place, name, first->second));
 }
 
-std::string InputsOf(const SpriteDrawing& sprite) {
-    return fmt::format("{} {} {} {} {} {} {} {}\n", sprite.name, sprite.view.x, sprite.view.y,
-                       sprite.view.width, sprite.view.height, sprite.density, fmt::join(sprite.border, " "),
-                       sprite.drawing.elements);
+void ClaimNames(Places& places, const Sheet& sheet) {
+    for (const SpriteDrawing& sprite : sheet.sprites)
+        Claim(places, sprite.name, sprite.drawing.place);
+    for (const UnitDrawing& unit : sheet.units) {
+        Claim(places, unit.portrait.name, unit.place);
+        for (std::size_t layer = 0; layer < unit.layers.size(); ++layer)
+            Claim(places, fmt::format("{}/{}", unit.name, layer), unit.place);
+    }
 }
 
-Outputs BakeSheet(const std::string& name, const Sheet& sheet) {
+// The drawings hold the shared parts that they use, so a change to any other part leaves a sheet alone.
+std::string InputsOf(const fs::path& file, const Sheet& sheet, const fs::path& clipFolder) {
+    std::string inputs = ReadSource(file);
+    for (const SpriteDrawing& sprite : sheet.sprites)
+        inputs += sprite.drawing.elements;
+    for (const UnitDrawing& unit : sheet.units) {
+        inputs += unit.whole.elements;
+        for (const UnitLayer& layer : unit.layers)
+            inputs += layer.bone;
+        for (const Joint& joint : unit.joints)
+            inputs += fmt::format(" {} {}", joint.x, joint.y);
+        for (const std::string& set : {unit.clips, std::string("common")})
+            if (const fs::path clips = clipFolder / (set + ".xml"); fs::exists(clips))
+                inputs += ReadSource(clips);
+    }
+    return inputs;
+}
+
+Outputs BakeSheet(const std::string& name, const Sheet& sheet, const fs::path& clipFolder) {
     Outputs outputs;
     AtlasWriter atlas(name, outputs);
     std::vector<SpriteImage> images;
     for (const SpriteDrawing& sprite : sheet.sprites)
         images.push_back(Rasterize(sprite));
+    for (const UnitDrawing& unit : sheet.units) {
+        BakeUnit(unit, ClipsFor(unit, clipFolder), atlas, outputs);
+        images.push_back(Rasterize(unit.portrait));
+    }
     atlas.AddPages(images);
     atlas.Finish();
     return outputs;
@@ -40,22 +66,26 @@ Outputs BakeSheet(const std::string& name, const Sheet& sheet) {
 
 void PlanArt(Plan& plan) {
     const fs::path folder = plan.content / "art";
+    const fs::path clipFolder = folder / "clips";
     const PartLibrary shared(FilesUnder(folder / "shared", ".svg"));
-    Places places;
-    for (const fs::path& file : FilesUnder(folder, ".svg")) {
-        const auto sheet = std::make_shared<const Sheet>(ReadSheet(file, shared));
-        if (sheet->sprites.empty())
-            continue;
-        std::string name = file.lexically_relative(folder).replace_extension();
-        std::ranges::replace(name, '/', '-');
+    const std::vector<fs::path> files = FilesUnder(folder, ".svg");
+    std::vector<std::shared_ptr<const Sheet>> sheets(files.size());
+    InParallel(files.size(), [&](std::size_t index) {
+        sheets[index] = std::make_shared<Sheet>(ReadSheet(files[index], shared));
+    });
 
-        // The drawings hold the shared parts that they use, so a change to any other part leaves them alone.
-        std::string inputs;
-        for (const SpriteDrawing& sprite : sheet->sprites) {
-            Claim(places, sprite.name, sprite.drawing.place);
-            inputs += InputsOf(sprite);
-        }
-        plan.jobs.push_back({file, inputs, [name, sheet] { return BakeSheet(name, *sheet); }, "art"});
+    Places places;
+    for (std::size_t index = 0; index < files.size(); ++index) {
+        const std::shared_ptr<const Sheet> sheet = sheets[index];
+        if (sheet->sprites.empty() && sheet->units.empty())
+            continue;
+        ClaimNames(places, *sheet);
+        std::string name = files[index].lexically_relative(folder).replace_extension();
+        std::ranges::replace(name, '/', '-');
+        plan.jobs.push_back({.name = files[index],
+                             .inputs = InputsOf(files[index], *sheet, clipFolder),
+                             .run = [=] { return BakeSheet(name, *sheet, clipFolder); },
+                             .codeFolder = "art"});
     }
 }
 

@@ -125,6 +125,8 @@ UnitDrawing ReadUnit(const Part& element, const PartLibrary& library) {
                      .size = element.source->Number(element.node, "data-size", 1),
                      .effects = ReadEffects(element),
                      .joints = Skeleton()};
+    if (unit.hits < 1 || unit.size <= 0)
+        element.Fail("a unit needs at least one hit, and a size");
 
     std::vector<Layer> layers;
     FindLayers({{library.Root(), {}}, {element, Scope{}.Inside(library.Root())}}, library, layers);
