@@ -3,6 +3,7 @@
 #include "baker/art/art.h"
 #include "baker/art/flags.h"
 #include "baker/scenes.h"
+#include "baker/texts.h"
 
 namespace ruvenhall::baker {
 
@@ -13,6 +14,7 @@ Plan PlanEverything(const fs::path& content) {
     PlanFlags(plan);
     PlanArt(plan);
     PlanScenes(plan);
+    PlanTexts(plan);
     return plan;
 }
 
