@@ -10,8 +10,8 @@ using testing::StartsWith;
 using testing::ThrowsMessage;
 
 TEST(Texts, MergeIntoOneRowAnIdWithEnglishFirst) {
-    const std::string table = MergeTexts({{"US", "# A note\r\n\r\n7 2-3 = One, two\\nx = {0}\r\n9 = \" left\""},
-                                          {"JA", "3 = 三{0}\n"}});
+    const std::string table = MergeTexts(
+        {{"US", "# A note\r\n\r\n7 2-3 = One, two\\nx = {0}\r\n9 = \" left\""}, {"JA", "3 = 三{0}\n"}});
 
     const std::string header = table.substr(0, table.find('\n') + 1);
     EXPECT_THAT(header, StartsWith("Key,US,KR,JA,FR,"));
@@ -36,7 +36,8 @@ TEST(Texts, AFaultNamesItsFileAndLine) {
         {{{"US", "1 = a"}, {"XX", "1 = b"}}, "XX.txt:1: the game has no such language"},
     };
     for (const auto& test : cases)
-        EXPECT_THAT([&] { MergeTexts(test.first); }, ThrowsMessage<std::runtime_error>(HasSubstr(test.second)));
+        EXPECT_THAT([&] { MergeTexts(test.first); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(test.second)));
 }
 
 TEST(Texts, AFilterListsTheUsualSpellingsOfALatinWord) {

@@ -161,7 +161,9 @@ void PlanTexts(Plan& plan) {
     for (const fs::path& file : FilesUnder(folder, ".txt")) {
         const std::string text = ReadSource(file);
         if (file.parent_path() == folder / "filters") {
-            const auto expand = [text, baked = file.filename()] { return Outputs{{baked, ExpandFilter(text)}}; };
+            const auto expand = [text, baked = file.filename()] {
+                return Outputs{{baked, ExpandFilter(text)}};
+            };
             plan.jobs.push_back({.name = file, .inputs = text, .run = expand});
         } else {
             sources[file.stem()] = text;

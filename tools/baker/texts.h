@@ -12,8 +12,8 @@ namespace ruvenhall::baker {
 using TextSources = std::map<std::string, std::string>;
 
 /// The text table as the game reads it: a header, then a row for every English id, English first. A text that
-/// a language lacks leaves its cell empty. Throws "file:line: reason" for a malformed line, an id given twice,
-/// and a translation of an unknown id or with other placeholders than the English.
+/// a language lacks leaves its cell empty. Throws "file:line: reason" for a malformed line, an id given
+/// twice, and a translation of an unknown id or with other placeholders than the English.
 std::string MergeTexts(const TextSources& sources);
 
 /// A nickname filter as the game reads it, with "\r\n" after each word. The game compares letter case, so a
