@@ -18,6 +18,9 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+/// The bytes as UTF-8 text, with the replacement character for every malformed sequence.
+std::string MendUtf8(std::string bytes);
+
 /// The number that the whole text spells, with an optional sign and white space around it; nothing for any
 /// other text and for a number out of the type's range. The decimal point is ".".
 std::optional<int> ToInt(std::string_view text);

@@ -4,6 +4,7 @@
 #include "baker/art/flags.h"
 #include "baker/scenes.h"
 #include "baker/texts.h"
+#include "baker/tables.h"
 
 namespace ruvenhall::baker {
 
@@ -15,6 +16,7 @@ Plan PlanEverything(const fs::path& content) {
     PlanArt(plan);
     PlanScenes(plan);
     PlanTexts(plan);
+    PlanTables(plan);
     return plan;
 }
 
