@@ -3,8 +3,8 @@
 #include "baker/art/art.h"
 #include "baker/art/flags.h"
 #include "baker/scenes.h"
-#include "baker/texts.h"
 #include "baker/tables.h"
+#include "baker/texts.h"
 
 namespace ruvenhall::baker {
 
