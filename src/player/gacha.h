@@ -1,0 +1,24 @@
+#pragma once
+
+#include "foundation/db_records.h"
+
+namespace ruvenhall {
+
+/// The row that a draw in [0, `Constant::MaxRatio`) picks: the first of its type and group, in table order,
+/// whose cumulative chance exceeds it. Null when there is none.
+const DBGacha* GachaRow(GachaType type, int group, int draw);
+
+/// Picks a row with a fresh draw.
+const DBGacha* RollGacha(GachaType type, int group);
+
+/// Rolls a soldier of a group. Null, after an error on the console, when the tables give none.
+const DBSoldier* RollSoldier(int group);
+
+/// Rolls an item group from a box's group, and then an item from that. Null, after an error on the console,
+/// when the tables give none.
+const DBItem* RollItem(int boxGroup);
+
+/// The soldier that a gacha row names. Null, after an error on the console, when there is none.
+const DBSoldier* GachaSoldier(int index);
+
+} // namespace ruvenhall
