@@ -47,7 +47,8 @@ Page FillPage(std::vector<Cell>& waiting) {
         auto shelf =
             std::ranges::find_if(shelves, [&](Box<int> row) { return row.width + cell.box.width <= side; });
         if (shelf == shelves.end()) {
-            const bool fits = std::max(page.width, cell.box.width) <= LargestPage &&
+            // Only a sprite that opens a page may take it beyond the usual size.
+            const bool fits = cell.box.width <= std::max(page.width, LargestPage) &&
                               page.height + cell.box.height <= LargestPage;
             if (!fits && !page.cells.empty()) {
                 left.push_back(cell);
