@@ -10,6 +10,7 @@
 namespace ruvenhall {
 
 /// Plays the clips written inside its element on the objects under it; a track without a target moves its
+/// The clip that `play` names starts whenever the object is activated.
 /// own.
 class Animation : public Component {
 public:
@@ -30,6 +31,7 @@ private:
 
     const Settings* m_settings = nullptr;
     std::shared_ptr<const ClipSet> m_clips;
+    std::string_view m_playOnEnable;
     const Clip* m_clip = nullptr;
     std::vector<Handle<Object>> m_targets;
     float m_time = 0;

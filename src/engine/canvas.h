@@ -29,6 +29,9 @@ struct Picture {
     std::array<float, 4> border{};
     /// Pixels to the layout unit at full size.
     float density = 1;
+
+    /// Where a point of the picture, from 0 to 1 with y up, lies on the page.
+    Vec2 OnPage(Vec2 point) const { return uv.min + uv.Size() * Vec2(point.x, 1 - point.y); }
 };
 
 /// Where and how an object shows through one camera.
@@ -38,6 +41,11 @@ struct Placement {
     /// What its own and its parents' alpha, and a pressed or dimmed button, leave of its colour.
     Color tint;
     Rect clip;
+
+    /// The same, tinted by the red, green and blue of `color`, whose alpha is in the tint already.
+    Placement Colored(const Color& color) const {
+        return {transform, tint * Color{color.r, color.g, color.b, 1}, clip};
+    }
 };
 
 /// Collects a frame as textured quads, batched while the image and the clip stay the same.
@@ -55,6 +63,10 @@ public:
         std::size_t vertexCount = 0;
     };
     using Corners = std::array<Vec2, 4>;
+
+    static Corners CornersOf(const Rect& box) {
+        return {box.min, Vec2(box.max.x, box.min.y), box.max, Vec2(box.min.x, box.max.y)};
+    }
 
     /// Starts a frame of `pixelScale` pixels to the layout unit. Vertices are in pixels, four to a quad.
     void Begin(float pixelScale);

@@ -27,17 +27,15 @@ public:
     std::function<void()> onDragStart;
     /// How far the finger has moved, in layout units, y up.
     std::function<void(Vec2)> onDrag;
+    /// The same again, kept for the widget that the drag moves, so that the game can listen beside it.
+    std::function<void(Vec2)> onCarry;
     std::function<void()> onDragEnd;
     std::function<void(float)> onWheel;
 
 protected:
     void Configure(const Settings& settings) override;
-    void OnCreate() override { ShowEnabled(); }
-    void OnEnable() override { ShowEnabled(); }
-    void OnDisable() override { ShowEnabled(); }
-
-private:
-    void ShowEnabled();
+    void OnCreate() override { OnEnabledChanged(); }
+    void OnEnabledChanged() override;
 };
 
 /// Sets the click listener of the object's collider.

@@ -38,6 +38,8 @@ protected:
     virtual void OnBackground() {}
     virtual void OnQuit() {}
     virtual void OnDestroy() {}
+    /// SetEnabled has changed the flag, whether or not the object is active.
+    virtual void OnEnabledChanged() {}
 
     /// Switches OnUpdate off while there is nothing to do, and on again.
     void SetStepping(bool stepping);

@@ -20,6 +20,7 @@ protected:
 private:
     template <class T>
     friend class Handle;
+    friend class Object;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

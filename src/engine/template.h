@@ -18,6 +18,7 @@ public:
     Object& Instantiate(Object* parent = nullptr) const;
     /// Builds the children of a <Scene> as objects without a parent.
     void InstantiateScene() const;
+    const Settings& Root() const { return m_root; }
 
 private:
     static Object& Build(const Settings& element, Object* parent);

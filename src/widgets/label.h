@@ -3,7 +3,6 @@
 #include "engine/drawable.h"
 #include "widgets/typesetter.h"
 
-#include <memory>
 #include <string>
 
 namespace ruvenhall {
@@ -32,15 +31,6 @@ protected:
 
 private:
     TextStyle CurrentStyle() const;
-
-    struct Drawn {
-        std::string text;
-        TextStyle style;
-        float pixelScale = 0;
-        std::size_t shownBytes = 0;
-        std::weak_ptr<const SetText> result;
-    };
-    mutable Drawn m_drawn;
 };
 
 } // namespace ruvenhall

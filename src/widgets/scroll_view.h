@@ -38,6 +38,7 @@ private:
     float m_velocity = 0;
     float m_draggedThisFrame = 0;
     bool m_held = false;
+    bool m_heightChanged = false;
 };
 
 } // namespace ruvenhall

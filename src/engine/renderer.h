@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/canvas.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace ruvenhall {
+
+class Engine;
+
+/// Puts the engine's frames on a window, real or off screen, as large as fits at 9:16.
+class Renderer {
+public:
+    /// Opens a window that fits the screen. Fails when there is no display.
+    static std::unique_ptr<Renderer> OnScreen(const std::string& title);
+    /// Draws the same picture at 720 x 1280, with or without a display.
+    static std::unique_ptr<Renderer> OffScreen();
+
+    Renderer(const Renderer&) = delete;
+    ~Renderer();
+
+    void Draw(Engine& engine);
+    /// Draws a frame that is recorded already.
+    void Submit(const Canvas& canvas);
+    void Present();
+    /// Writes what was last drawn, and not yet presented, as a PNG file.
+    void SavePicture(const std::string& file);
+
+    SDL_Window* Window() const { return m_window; }
+    /// From the game's screen points to the window's coordinates.
+    Affine ScreenToWindow() const;
+
+private:
+    struct Loaded {
+        std::shared_ptr<const Image> image;
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+
+    Renderer(const std::string& title, int height, std::uint32_t windowFlags, std::uint32_t rendererFlags);
+    Rect Viewport() const;
+    SDL_Texture* TextureOf(const std::shared_ptr<const Image>& image);
+    void DropUnused();
+
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    Canvas m_canvas;
+    std::map<const Image*, Loaded> m_textures;
+    std::vector<int> m_indices;
+    std::uint64_t m_frame = 0;
+};
+
+} // namespace ruvenhall

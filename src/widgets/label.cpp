@@ -1,0 +1,76 @@
+#include "widgets/label.h"
+
+#include "engine/settings.h"
+#include "widgets/text_table.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ruvenhall {
+
+void Label::Configure(const Settings& settings) {
+    color = Color::Rgb(0xFFF4DB);
+    style.align = settings.Choice<TextStyle::Align>("align", {"centre", "left", "right"});
+    // Unless the scene says otherwise, a label stands on the edge that its text keeps to.
+    if (style.align != TextStyle::Align::Centre)
+        pivot.x = style.align == TextStyle::Align::Left ? 0 : 1;
+    Drawable::Configure(settings);
+
+    text = settings.Has("caption") ? TextTable::GetPlain(settings.Text("caption")) : settings.Text("text");
+    style.font = settings.Number("font", style.font);
+    style.wraps = settings.Flag("wrap");
+    style.readsTags = settings.Flag("tags", true);
+    style.outline = settings.Number("outline", std::max(2.0f, style.font / 10));
+    style.outlineColor = settings.Colour("outlineColor", style.outlineColor);
+    style.language = settings.Text("language");
+    verticalAlign = settings.Corner("valign").y;
+}
+
+std::string Label::PlainText() const {
+    return style.readsTags ? TaggedText::Parse(text, color).plain : text;
+}
+
+TextStyle Label::CurrentStyle() const {
+    TextStyle current = style;
+    current.box = size;
+    current.color = {color.r, color.g, color.b, 1};
+    if (current.language.empty())
+        current.language = TextTable::CurrentLanguage();
+    return current;
+}
+
+SetText Label::Measure() const {
+    return Typesetter::Measure(text, CurrentStyle());
+}
+
+void Label::Draw(Canvas& canvas, const Placement& placement) const {
+    const Rect box = Box();
+    const Vec2 reach(size.x > 0 ? style.font : ScreenWidth, size.y > 0 ? style.font : ScreenHeight);
+    if (text.empty() ||
+        placement.transform.Bounds({box.min - reach, box.max + reach}).Intersection(placement.clip).Empty())
+        return;
+
+    // Text that pops or pulses is scaled as a picture; only one that is much enlarged is painted again.
+    const Affine& transform = placement.transform;
+    const float zoom = Length(transform.x);
+    const float pixelScale = canvas.PixelScale() * (zoom > 1.25f ? 2 : 1);
+    const std::shared_ptr<const SetText> set = Typesetter::Set(text, CurrentStyle(), pixelScale, shownBytes);
+
+    const float across = style.align == TextStyle::Align::Centre ? 0.5f
+                         : style.align == TextStyle::Align::Left ? 0.0f
+                                                                 : 1.0f;
+    const Vec2 corner = box.min + (size - set->size) * Vec2(across, verticalAlign);
+    const Vec2 topLeft{corner.x - set->margin, corner.y + set->size.y + set->margin};
+    const Vec2 extent = Vec2(set->image->width, -set->image->height) / pixelScale;
+
+    // Upright text at its own size lies on whole pixels, which keeps it sharp.
+    Placement own = placement;
+    if (transform.x.y == 0 && std::abs(zoom - 1) < 0.001f) {
+        const Vec2 pixel = transform * topLeft * pixelScale;
+        own.transform.origin += (Vec2(std::round(pixel.x), std::round(pixel.y)) - pixel) / pixelScale;
+    }
+    canvas.DrawQuad(set->image, own, Canvas::CornersOf({topLeft, topLeft + extent}),
+                    Canvas::CornersOf({{0, 0}, {1, 1}}));
+}
+
+} // namespace ruvenhall
