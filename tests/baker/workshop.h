@@ -2,21 +2,14 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-
 #include "baker/plan.h"
+#include "support/engine_fixture.h"
 
 namespace ruvenhall::baker {
 
 /// A content folder and a baked folder that last for one test.
 class Workshop : public testing::Test {
 protected:
-    Workshop() {
-        std::string pattern = fs::temp_directory_path() / "ruvenhall-bake-XXXXXX";
-        m_folder = mkdtemp(pattern.data());
-    }
-    ~Workshop() override { fs::remove_all(m_folder); }
-
     fs::path Source(const std::string& path) const { return m_folder / "content" / path; }
     fs::path Baked(const std::string& path) const { return m_folder / "baked" / path; }
     void Write(const std::string& path, const std::string& text) const { WriteOutput(Source(path), text); }
@@ -33,7 +26,8 @@ protected:
     }
 
 private:
-    fs::path m_folder;
+    TemporaryFolder m_temporary;
+    fs::path m_folder = m_temporary.Path();
 };
 
 } // namespace ruvenhall::baker

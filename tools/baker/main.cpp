@@ -28,6 +28,10 @@ int main(int argc, char** argv) try {
     preview->add_option("files", files, "FILE.svg... OUT.png")->required()->expected(2, -1);
     preview->add_option("--zoom", looking.zoom, "Pixels a unit")->check(CLI::PositiveNumber);
     preview->add_option("--only", looking.only, "Only the names that contain this");
+    preview->add_option("--clips", looking.clips, "Show these clips of the units, such as Walk,Attack")
+        ->delimiter(',');
+    preview->add_option("--frames", looking.frames, "How many frames of each clip")
+        ->check(CLI::PositiveNumber);
 
     CLI11_PARSE(app, argc, argv);
 

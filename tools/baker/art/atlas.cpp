@@ -30,6 +30,14 @@ int CellSide(int pixels) {
     return (pixels + Grid - 1) / Grid * Grid + 2 * Grid;
 }
 
+std::vector<Cell> TallestFirst(const std::vector<SpriteImage>& sprites) {
+    std::vector<Cell> cells;
+    for (const SpriteImage& sprite : sprites)
+        cells.push_back({&sprite, {0, 0, CellSide(sprite.image.width), CellSide(sprite.image.height)}});
+    std::ranges::stable_sort(cells, std::greater{}, [](const Cell& cell) { return cell.box.height; });
+    return cells;
+}
+
 /// Takes as many of `waiting`, which are sorted tallest first, as fit on shelves of one page.
 Page FillPage(std::vector<Cell>& waiting) {
     double area = 0;
@@ -98,16 +106,18 @@ SpriteImage Rasterize(const SpriteDrawing& sprite) {
             sprite.view.height, sprite.border};
 }
 
+bool FitOnOnePage(const std::vector<SpriteImage>& sprites) {
+    std::vector<Cell> waiting = TallestFirst(sprites);
+    FillPage(waiting);
+    return waiting.empty();
+}
+
 AtlasWriter::AtlasWriter(std::string name, Outputs& outputs) : m_name(std::move(name)), m_outputs(outputs) {
     m_index.append_child("atlas");
 }
 
 void AtlasWriter::AddPages(const std::vector<SpriteImage>& sprites) {
-    std::vector<Cell> waiting;
-    for (const SpriteImage& sprite : sprites)
-        waiting.push_back({&sprite, {0, 0, CellSide(sprite.image.width), CellSide(sprite.image.height)}});
-    std::ranges::stable_sort(waiting, std::greater{}, [](const Cell& cell) { return cell.box.height; });
-
+    std::vector<Cell> waiting = TallestFirst(sprites);
     while (!waiting.empty()) {
         const Page page = FillPage(waiting);
         const std::string path = fmt::format("Atlas/{}-{}", m_name, m_pageCount++);

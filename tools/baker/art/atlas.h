@@ -19,6 +19,8 @@ struct SpriteImage {
 
 SpriteImage Rasterize(const SpriteDrawing& sprite);
 
+bool FitOnOnePage(const std::vector<SpriteImage>& sprites);
+
 /// Packs sprites into the pages of one atlas. The game loads a page when it first needs it, so pages are
 /// small.
 class AtlasWriter {

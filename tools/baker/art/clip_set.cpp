@@ -6,6 +6,8 @@
 #include <cmath>
 #include <set>
 
+#include "engine/ease.h"
+
 namespace ruvenhall::baker {
 namespace {
 
@@ -105,6 +107,8 @@ private:
             const int time = Milliseconds(numbers[0]);
             if (time > clip.length || (!track.keys.empty() && time <= track.keys.back().time))
                 part.Fail(fmt::format("the key at {} is out of order, or after the clip's end", fields[0]));
+            if (!fields[2].empty() && !ParseEase(fields[2]))
+                part.Fail(fmt::format("there is no curve \"{}\"", fields[2]));
             track.keys.push_back({time, numbers[1], fields[2]});
         }
         FindOrAdd(clip.tracks, [&](const UnitClip::Track& other) {

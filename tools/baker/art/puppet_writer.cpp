@@ -14,6 +14,8 @@ constexpr float LayoutUnitsInTemplateUnit = 5;
 /// health bar.
 constexpr float LowestCrown = 150;
 constexpr float HealthBarClearance = 24;
+/// For a unit whose wings and aura would otherwise spill on to a second page.
+constexpr float CrowdedDensity = 1.5f;
 
 /// To a thousandth, and never "-0".
 std::string Figure(float value) {
@@ -38,16 +40,41 @@ pugi::xml_node Append(pugi::xml_node parent, const char* tag,
 }
 
 /// How high above the feet a head is solid and broad. Glows, feathers and the tips of horns do not count.
-float CrownOf(const Cutout& head) {
-    constexpr int BroadEnough = int(30 * DefaultDensity);
+float CrownOf(const Cutout& head, float density) {
+    constexpr float BroadEnough = 30;
     for (int y = 0; y < head.image.height; ++y) {
         int solid = 0;
         for (int x = 0; x < head.image.width; ++x)
             solid += int(head.image.At(x, y) >> 24 == 0xFF);
-        if (solid >= BroadEnough)
-            return -(head.view.y + float(y) / DefaultDensity);
+        if (float(solid) >= BroadEnough * density)
+            return -(head.view.y + float(y) / density);
     }
     return 0;
+}
+
+/// The layers of a unit that show anything, with the bone and the centre of each.
+struct Pieces {
+    std::vector<SpriteImage> sprites;
+    std::vector<std::string> bones;
+    std::vector<std::string> centres;
+    float crown = LowestCrown;
+};
+
+Pieces CutOut(const UnitDrawing& unit, float density) {
+    Pieces pieces;
+    for (const UnitLayer& layer : unit.layers) {
+        Cutout cutout = RasterizeTrimmed(layer.drawing, UnitDrawing::Reach, density);
+        if (cutout.image.pixels.empty())
+            continue;
+        if (layer.bone == "head" || layer.bone == "body")
+            pieces.crown = std::max(pieces.crown, CrownOf(cutout, density));
+        const Box<float> view = cutout.view;
+        pieces.sprites.push_back({fmt::format("{}/{}", unit.name, pieces.bones.size()),
+                                  std::move(cutout.image), view.width, view.height});
+        pieces.bones.push_back(layer.bone);
+        pieces.centres.push_back(Point(view.x + view.width / 2, -(view.y + view.height / 2)));
+    }
+    return pieces;
 }
 
 void AppendClip(pugi::xml_node puppet, const UnitClip& clip) {
@@ -101,28 +128,20 @@ void BakeUnit(const UnitDrawing& unit, const std::vector<UnitClip>& clips, Atlas
         Append(puppet, "bone",
                {{"name", joint.name}, {"parent", joint.parent}, {"pivot", Point(joint.x, -joint.y)}});
 
-    std::vector<SpriteImage> sprites;
-    float crown = LowestCrown;
-    for (const UnitLayer& layer : unit.layers) {
-        Cutout cutout = RasterizeTrimmed(layer.drawing, UnitDrawing::Reach, DefaultDensity);
-        if (cutout.image.pixels.empty())
-            continue;
-        if (layer.bone == "head" || layer.bone == "body")
-            crown = std::max(crown, CrownOf(cutout));
-        const Box<float> view = cutout.view;
-        const std::string name = fmt::format("{}/{}", unit.name, sprites.size());
+    Pieces pieces = CutOut(unit, DefaultDensity);
+    if (!FitOnOnePage(pieces.sprites))
+        pieces = CutOut(unit, CrowdedDensity);
+    for (std::size_t index = 0; index < pieces.sprites.size(); ++index)
         Append(puppet, "part",
-               {{"bone", layer.bone},
-                {"sprite", name},
-                {"at", Point(view.x + view.width / 2, -(view.y + view.height / 2))}});
-        sprites.push_back({name, std::move(cutout.image), view.width, view.height});
-    }
+               {{"bone", pieces.bones[index]},
+                {"sprite", pieces.sprites[index].name},
+                {"at", pieces.centres[index]}});
     for (const UnitClip& clip : clips)
         AppendClip(puppet, clip);
 
-    atlas.AddPages(sprites);
+    atlas.AddPages(pieces.sprites);
     outputs[fmt::format("Puppet/{}.xml", unit.name)] = XmlText(document);
-    outputs[fmt::format("Prefab/Object/{}.xml", unit.name)] = Template(unit, crown);
+    outputs[fmt::format("Prefab/Object/{}.xml", unit.name)] = Template(unit, pieces.crown);
 }
 
 } // namespace ruvenhall::baker

@@ -6,6 +6,7 @@
 #include "baker/art/sheet.h"
 #include "baker/plan.h"
 #include "baker/preview/canvas.h"
+#include "baker/preview/film_strip.h"
 
 namespace ruvenhall::baker {
 namespace {
@@ -59,6 +60,18 @@ Image DrawUnit(const UnitDrawing& unit, float zoom) {
     return canvas.Picture();
 }
 
+void AddUnit(std::vector<Tile>& tiles, const UnitDrawing& unit, const fs::path& clipFolder,
+             const PreviewOptions& options) {
+    if (options.clips.empty()) {
+        tiles.push_back({unit.name, [=] { return DrawUnit(unit, options.zoom); }});
+        return;
+    }
+    for (const UnitClip& clip : ClipsFor(unit, clipFolder))
+        if (std::ranges::count(options.clips, clip.name) > 0)
+            tiles.push_back({unit.name + ": " + clip.name,
+                             [=] { return FilmStrip(unit, clip, options.frames, options.zoom); }});
+}
+
 /// Lays the tiles out in rows, standing on their captions, and draws them.
 Image Arrange(std::vector<Tile>& tiles) {
     int width = 0;
@@ -90,7 +103,8 @@ Image Arrange(std::vector<Tile>& tiles) {
 } // namespace
 
 std::string ContactSheet(const std::vector<fs::path>& files, const PreviewOptions& options) {
-    const PartLibrary shared(FilesUnder(ArtFolderOf(files.front()) / "shared", ".svg"));
+    const fs::path folder = ArtFolderOf(files.front());
+    const PartLibrary shared(FilesUnder(folder / "shared", ".svg"));
     const auto isWanted = [&](const std::string& name) {
         return name.find(options.only) != std::string::npos;
     };
@@ -104,7 +118,7 @@ std::string ContactSheet(const std::vector<fs::path>& files, const PreviewOption
                     {sprite.name, [sprite, &options] { return DrawSprite(sprite, options.zoom); }});
         for (const UnitDrawing& unit : sheet.units)
             if (isWanted(unit.name))
-                tiles.push_back({unit.name, [unit, &options] { return DrawUnit(unit, options.zoom); }});
+                AddUnit(tiles, unit, folder / "clips", options);
     }
     if (tiles.empty())
         throw std::runtime_error(files.front().string() + ": there is nothing to draw");
