@@ -3,22 +3,9 @@
 #include "engine/resources.h"
 #include "foundation/db_mgr.h"
 
-#include <array>
-
 namespace ruvenhall {
 
 namespace {
-
-/// Each is named like the last piece of its path.
-constexpr std::array<std::string_view, 13> EagerPaths{
-    "Prefab/HP_Bar",           "Prefab/Shadow",
-    "Prefab/Damage",           "Prefab/Gold Drop Panel",
-    "Prefab/Level Up Panel",   "Prefab/Goods Plus Panel",
-    "Prefab/Gold Move",        "Effect/Card/Global-NewDragon",
-    "Effect/Card/Global-Bre",  "Effect/Efx-Hit",
-    "Effect/Efx-QuestUpgrade", "Effect/Efx-Revival",
-    "Effect/Efx-Hamer",
-};
 
 const Template* Load(const std::string& name, ResourcesType type) {
     if (type == ResourcesType::None)

@@ -3,6 +3,7 @@
 #include "foundation/component_singleton.h"
 #include "foundation/enums.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -20,6 +21,17 @@ public:
         /// The load has been tried, and is not tried again.
         bool IsLoad = false;
         const Template* GameObj = nullptr;
+    };
+
+    /// The templates that are loaded at once. Each is named like the last piece of its path.
+    static constexpr std::array<std::string_view, 13> EagerPaths{
+        "Prefab/HP_Bar",           "Prefab/Shadow",
+        "Prefab/Damage",           "Prefab/Gold Drop Panel",
+        "Prefab/Level Up Panel",   "Prefab/Goods Plus Panel",
+        "Prefab/Gold Move",        "Effect/Card/Global-NewDragon",
+        "Effect/Card/Global-Bre",  "Effect/Efx-Hit",
+        "Effect/Efx-QuestUpgrade", "Effect/Efx-Revival",
+        "Effect/Efx-Hamer",
     };
 
     /// Builds the table, for which the design tables must be loaded. Rows that share a name share its entry.

@@ -5,6 +5,7 @@
 #include "engine/puppet.h"
 #include "engine/resources.h"
 #include "engine/template.h"
+#include "runtime/resources_mgr.h"
 
 #include <algorithm>
 #include <functional>
@@ -166,7 +167,7 @@ Faults CheckAssets() {
     for (const std::string& name : FixedPictures())
         if (!Resources::FindPicture(name))
             faults.push_back("art: there is no picture " + name);
-    for (const std::string_view path : FixedTemplates)
+    for (const std::string_view path : ResourcesMgr::EagerPaths)
         if (!Resources::LoadTemplate(path))
             faults.push_back(fmt::format("scenes: there is no template {}", path));
     return faults;

@@ -2,6 +2,7 @@
 
 #include "constants/constant.h"
 #include "foundation/enum_names.h"
+#include "runtime/resources_mgr.h"
 #include "widgets/text_table.h"
 
 #include <algorithm>
@@ -95,7 +96,7 @@ void CheckSoldier(const Row& row, const DBSoldier& soldier) {
 void CheckUnits(Faults& faults) {
     // Models, effects and the fixed templates are all looked up in one table.
     std::set<std::string_view> names;
-    for (const std::string_view path : FixedTemplates)
+    for (const std::string_view path : ResourcesMgr::EagerPaths)
         names.insert(path.substr(path.rfind('/') + 1));
     const auto claim = [&](const Row& row, std::string_view name) {
         row.Expect(names.insert(name).second, "the name {} is taken", name);

@@ -73,14 +73,4 @@ inline bool GrowsByAttributeTable(SkillType type) {
     return GrowsByItemTable(type) && type != SkillType::Increase_HealRecovery_All;
 }
 
-/// The templates that the game loads by a fixed name, by their resource paths.
-inline constexpr std::string_view FixedTemplates[] = {
-    "Prefab/HP_Bar",           "Prefab/Shadow",
-    "Prefab/Damage",           "Prefab/Gold Drop Panel",
-    "Prefab/Level Up Panel",   "Prefab/Goods Plus Panel",
-    "Prefab/Gold Move",        "Effect/Card/Global-NewDragon",
-    "Effect/Card/Global-Bre",  "Effect/Efx-Hit",
-    "Effect/Efx-QuestUpgrade", "Effect/Efx-Revival",
-    "Effect/Efx-Hamer"};
-
 } // namespace ruvenhall
