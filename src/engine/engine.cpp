@@ -49,6 +49,10 @@ bool Engine::QuitRequested() const {
     return m_world->quitRequested;
 }
 
+void Engine::DeclineQuit() {
+    m_world->quitRequested = false;
+}
+
 void Scenes::Open(std::string_view name) {
     World::Current().OpenScene(name);
 }

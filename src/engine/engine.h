@@ -49,6 +49,8 @@ public:
     /// Gives the components their OnQuit, once.
     void Quit();
     bool QuitRequested() const;
+    /// For a host that goes on although the game has asked to quit.
+    void DeclineQuit();
 
 private:
     std::unique_ptr<World> m_world;
