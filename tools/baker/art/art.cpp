@@ -51,6 +51,7 @@ Outputs BakeSheet(const std::string& name, const Sheet& sheet, const fs::path& c
     Outputs outputs;
     AtlasWriter atlas(name, outputs);
     std::vector<SpriteImage> images;
+    images.reserve(sheet.sprites.size() + sheet.units.size());
     for (const SpriteDrawing& sprite : sheet.sprites)
         images.push_back(Rasterize(sprite));
     for (const UnitDrawing& unit : sheet.units) {

@@ -32,6 +32,7 @@ int CellSide(int pixels) {
 
 std::vector<Cell> TallestFirst(const std::vector<SpriteImage>& sprites) {
     std::vector<Cell> cells;
+    cells.reserve(sprites.size());
     for (const SpriteImage& sprite : sprites)
         cells.push_back({&sprite, {0, 0, CellSide(sprite.image.width), CellSide(sprite.image.height)}});
     std::ranges::stable_sort(cells, std::greater{}, [](const Cell& cell) { return cell.box.height; });

@@ -83,6 +83,7 @@ void AppendClip(pugi::xml_node puppet, const UnitClip& clip) {
                {{"name", clip.name}, {"length", Seconds(clip.length)}, {"loop", clip.loop ? "true" : ""}});
     for (const UnitClip::Track& track : clip.tracks) {
         std::vector<std::string> keys;
+        keys.reserve(track.keys.size());
         for (const UnitClip::Key& key : track.keys)
             keys.push_back(Seconds(key.time) + ':' + Figure(key.value) +
                            (key.curve.empty() ? "" : ':' + key.curve));

@@ -46,6 +46,7 @@ double Pose(cairo_t* cairo, const UnitDrawing& unit, const std::string& bone, co
 
 Image FilmStrip(const UnitDrawing& unit, const UnitClip& clip, int frames, float zoom) {
     std::vector<Cutout> cutouts;
+    cutouts.reserve(unit.layers.size());
     for (const UnitLayer& layer : unit.layers)
         cutouts.push_back(RasterizeTrimmed(layer.drawing, UnitDrawing::Reach, DefaultDensity));
 
