@@ -20,7 +20,7 @@ void Label::Configure(const Settings& settings) {
     style.font = settings.Number("font", style.font);
     style.wraps = settings.Flag("wrap");
     style.readsTags = settings.Flag("tags", true);
-    style.outline = settings.Number("outline", std::max(2.0f, style.font / 10));
+    style.outline = settings.Number("outline", std::max(2.0f, style.font / 8));
     style.outlineColor = settings.Colour("outlineColor", style.outlineColor);
     style.language = settings.Text("language");
     verticalAlign = settings.Corner("valign").y;

@@ -18,6 +18,8 @@ constexpr float ShrinkStep = 0.92f;
 /// Every script gets the same line height, whatever its fallback font would like.
 constexpr float LineHeight = 1.25f;
 constexpr float Baseline = 0.97f;
+/// The stroke, as a share of the font size, that brings a slender font up to the weight of the art.
+constexpr float Thickening = 0.04f;
 
 /// The code that shapes and breaks a language's text, and the regional face for its Han characters.
 struct Script {
@@ -46,6 +48,12 @@ PangoContext* SharedContext() {
         return made;
     }();
     return context;
+}
+
+/// Quicksand's bold is lighter than that of the fonts behind it.
+bool IsSlender(PangoFont* font) {
+    return std::string_view(pango_font_family_get_name(
+               pango_font_face_get_family(pango_font_get_face(font)))) == "Quicksand";
 }
 
 float Units(int pangoUnits) {
@@ -182,9 +190,13 @@ Image TextLayout::Paint(float pixelScale, std::size_t shownBytes) const {
         use(m_style.outlineColor);
         cairo_stroke(cairo);
     }
+    cairo_set_line_width(cairo, m_measures.font * Thickening);
     forEachRun([&](PangoFont* font, PangoGlyphString* glyphs, std::size_t start) {
         use((std::ranges::upper_bound(m_text.spans, start, {}, &TaggedText::Span::start) - 1)->color);
-        pango_cairo_show_glyph_string(cairo, font, glyphs);
+        pango_cairo_glyph_string_path(cairo, font, glyphs);
+        if (IsSlender(font))
+            cairo_stroke_preserve(cairo);
+        cairo_fill(cairo);
     });
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);

@@ -1,0 +1,104 @@
+#include "support/scene_fixture.h"
+#include "widgets/label.h"
+#include "widgets/text_input.h"
+#include "widgets/text_list.h"
+#include "widgets/text_table.h"
+#include "widgets/typewriter.h"
+
+#include <algorithm>
+
+namespace ruvenhall {
+namespace {
+
+using Texts = SceneFixture;
+
+TEST(ColourTags, NestAndLeaveOtherBracketsAlone) {
+    const TaggedText text = TaggedText::Parse("a[FF0000]b[00ff0080]c[-]d[-][-] [Lv.3] [12345]", Color{});
+    EXPECT_EQ(text.plain, "abcd [Lv.3] [12345]");
+    ASSERT_EQ(text.spans.size(), 5U);
+    EXPECT_EQ(text.spans[2].color, (Color{0, 1, 0, 128 / 255.0f}));
+    EXPECT_EQ(text.spans[3].color, Color::Rgb(0xFF0000));
+    EXPECT_EQ(text.spans[4].color, Color{});
+}
+
+TEST(Typesetting, PaintsEachSpanInItsColourInsideTheOutline) {
+    const auto set = Typesetter::Set("[FF0000]M[0000FF]M",
+                                     {.font = 60, .outlineColor = Color::Rgb(0x00FF00), .outline = 4}, 1);
+    for (const std::uint32_t pixel : {0xFFFF0000, 0xFF0000FF, 0xFF00FF00})
+        EXPECT_GT(std::ranges::count(set->image->pixels, pixel), 200) << std::hex << pixel;
+}
+
+TEST(Typesetting, HasEveryScript) {
+    for (const char* text :
+         {"★ ▶", "용병단", "傭兵団です", "佣兵团", "กองทหาร", "दस्ता", "Отряд їґ", "Tiếng Việt", "řłğå"})
+        EXPECT_EQ(Typesetter::Measure(text, {}).missingGlyphs, 0) << text;
+    EXPECT_GT(Typesetter::Measure("\U0010FFF0", {}).missingGlyphs, 0);
+}
+
+TEST(Typesetting, WrapsBeforeItShrinksAndKeepsKoreanWordsWhole) {
+    const SetText wrapped = Typesetter::Measure("one two three four", {.box{120, 100}, .wraps = true});
+    EXPECT_TRUE(wrapped.fits && wrapped.font == 24 && wrapped.size.y > 48);
+
+    const SetText shrunk = Typesetter::Measure("one two three four", {.box{150, 100}});
+    EXPECT_TRUE(shrunk.fits && shrunk.font < 24 && shrunk.size.x > 130);
+    EXPECT_FALSE(Typesetter::Measure("one two three four", {.box{30, 100}}).fits);
+
+    const TextStyle korean{.box{130, 200}, .wraps = true, .language = "KR"};
+    EXPECT_NEAR(Typesetter::Measure("가나다라 마바사아", korean).size.x,
+                Typesetter::Measure("가나다라", korean).size.x, 8);
+}
+
+TEST_F(Texts, CaptionsFallBackToTheFirstLanguageAndThenToTheId) {
+    TextTable::LoadFrom("Key,US,KR\n1,Yes(comma) sir(line)!,예\n2,No,\n");
+    TextTable::SetLanguage("KR");
+    EXPECT_EQ(TextTable::Get("1") + TextTable::Get("2") + TextTable::Get("3"), "예No3");
+    TextTable::SetLanguage("US");
+    Open("<Label caption='1'/>");
+    EXPECT_EQ(FindObject("Label").Get<Label>().text, "Yes, sir\n!");
+}
+
+TEST_F(Texts, TheTypewriterCountsLettersNotBytes) {
+    Open("<Label text='[FF0000]가나다라'><typewriter speed='2'/></Label>");
+    auto& typewriter = FindObject("Label").Get<Typewriter>();
+    int finished = 0;
+    typewriter.onFinished = [&] { ++finished; };
+    typewriter.Restart();
+    Advance(1.2f);
+    EXPECT_EQ(FindObject("Label").Get<Label>().shownBytes, 6U);
+    EXPECT_EQ(finished, 0);
+    Advance(2);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(Texts, AnInputTakesWhatTheInputMethodCommits) {
+    Open("<Sprite size='300 60' touch='true'><textInput limit='3'/><Label/></Sprite>");
+    const TextInput& input = FindObject("Sprite").Get<TextInput>();
+    const auto send = [&](InputEvent::Kind kind, const char* text) {
+        engine->Post({.kind = kind, .key = Key::Backspace, .text = text});
+        Step();
+    };
+    send(InputEvent::Kind::Text, "ignored");
+    Tap(Middle);
+    EXPECT_TRUE(Input::TextArea());
+
+    send(InputEvent::Kind::Composition, "ㄱ");
+    EXPECT_EQ(input.Value(), "");
+    EXPECT_EQ(FindObject("Label").Get<Label>().text, "ㄱ|");
+    send(InputEvent::Kind::Text, "가b다라");
+    EXPECT_EQ(input.Value(), "가b다");
+    send(InputEvent::Kind::KeyDown, "");
+    EXPECT_EQ(input.Value(), "가b");
+
+    FindObject("Sprite").SetActive(false);
+    EXPECT_FALSE(Input::TextArea());
+}
+
+TEST_F(Texts, AListKeepsItsLatestLines) {
+    Open("<Label><textList lines='2'/></Label>");
+    for (const char* line : {"a", "b", "c"})
+        FindObject("Label").Get<TextList>().Add(line);
+    EXPECT_EQ(FindObject("Label").Get<Label>().text, "b\nc");
+}
+
+} // namespace
+} // namespace ruvenhall
