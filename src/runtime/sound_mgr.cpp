@@ -95,7 +95,10 @@ void SoundMgr::PlayOneShot_UI(SoundType type) {
 }
 
 void SoundMgr::OnUpdate() {
-    if (m_acctime && (*m_acctime += Time::Delta()) > ThrottleSeconds)
+    if (!m_acctime)
+        return;
+    *m_acctime += Time::Delta();
+    if (*m_acctime > ThrottleSeconds)
         m_acctime.reset();
 }
 
