@@ -43,6 +43,7 @@ public:
     /// One that does not loop holds its last pose.
     void Play(std::string_view state);
     const std::string& State() const { return m_now.clip->name; }
+    float StateLength() const { return m_now.clip->length; }
     const PuppetModel& Model() const { return *m_model; }
 
     void Draw(Canvas& canvas, const Placement& placement) const override;
