@@ -1,0 +1,226 @@
+#include "battle/stage_mgr.h"
+
+#include "battle/camera_mgr.h"
+#include "battle/fsm_object.h"
+#include "battle/ports/battle_screen_port.h"
+#include "battle/ports/battle_services_port.h"
+#include "constants/constant.h"
+#include "engine/device.h"
+#include "foundation/db_mgr.h"
+#include "foundation/log.h"
+#include "player/arithmetic.h"
+#include "player/player_mgr.h"
+#include "widgets/sprite.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace ruvenhall {
+
+namespace {
+
+constexpr int StagesBetweenAdReloads = 10;
+/// The stages up to here have a row each; the later ones go round the next hundred rows.
+constexpr int EarlyStages = 100;
+/// The last soldier that is met as an enemy in the early rows, and in the later ones.
+constexpr int LastEarlyEnemy = 32;
+constexpr int LastLateEnemy = 52;
+constexpr float BackSpriteX = 223;
+
+void AddEnemy(RecordList<SoldierCellData>& enemies, int key, int level, bool boss) {
+    if (const auto* db = DBMgr::Get<DBSoldier>(key))
+        enemies.push_back(std::make_shared<SoldierCellData>(db, level, ObjectTeam::Enemy, boss));
+    else
+        Log::Error(fmt::format("Soldier data null ! : {}", key));
+}
+
+RecordList<SoldierCellData> DrawEnemies(int stage) {
+    const int key = stage <= EarlyStages ? std::max(stage, 1) : stage % EarlyStages + EarlyStages;
+    const DBStage& row = *DBMgr::Get<DBStage>(key);
+    const int lastEnemy = key <= EarlyStages ? LastEarlyEnemy : LastLateEnemy;
+    RecordList<SoldierCellData> enemies;
+    for (int i = 0; i < row.EnemyCount; ++i)
+        AddEnemy(enemies, Device::Random().Next(1, lastEnemy + 1), stage, false);
+    if (row.Boss > 0)
+        AddEnemy(enemies, row.Boss, stage, true);
+    return enemies;
+}
+
+/// The seconds between this unit's start and the next one's. Speed closes the player's ranks.
+float GapAfter(const FSMObject& unit) {
+    float gap = Constant::NextSoldierStartTime;
+    if (!unit.IsPlayer())
+        return gap;
+    if (const auto status = unit.Soldier->Status(); status.MoveSpeedPlus > 0)
+        gap -= 0.0007F * status.MoveSpeedPercent;
+    return PlayerMgr::Instance().SpeedUp_Skill_Use ? gap * 0.5F : gap;
+}
+
+/// Sends both squads off, one unit after the other, with the camera following.
+void MarchOut() {
+    PlayerMgr& player = PlayerMgr::Instance();
+    CameraMgr::Instance().State = true;
+    player.FirstObjectPosX = 0;
+    for (const UnitList* team : {&player.PlayerTeamObject, &player.EnemyTeamObject}) {
+        float start = 0;
+        for (const Handle<FSMObject>& unit : *team) {
+            unit->Soldier->StartTime = unit->IsMobile() ? start : 0;
+            if (unit->IsMobile())
+                start += GapAfter(*unit);
+        }
+    }
+}
+
+int StagesGained(WinType outcome) {
+    if (outcome != WinType::Win)
+        return outcome == WinType::Lose ? -1 : 0;
+    const float percent = PlayerMgr::Instance().AttributeValue(SkillType::Increase_Clear_Stage);
+    const bool lucky = percent > 0 && Constant::staticRandom.Next(0, Constant::MaxRatio) <
+                                          std::int64_t{Truncate(percent)} * (Constant::MaxRatio / 100);
+    return lucky ? 2 : 1;
+}
+
+void RecordHighStage(PlayerMgr& player) {
+    BattleServicesPort& services = BattleServicesPort::Get();
+    const int stage = player.m_HighStage = player.m_Stage;
+    services.ReportHighStage(stage);
+    if (player.CheckSendAnalytics_ClearStage(stage)) {
+        services.LogStageClear(stage);
+        player.ChangeAnalytics_ClearStage(stage);
+    }
+    for (std::size_t i = 0; i < StageClearMilestones.size(); ++i)
+        if (stage == StageClearMilestones[i] + 1 && !std::exchange(player.m_stage_clear[i], true))
+            services.LogEvent(fmt::format("stageclear_{}", StageClearMilestones[i]));
+}
+
+std::optional<int> MapOf(DungeonType type) {
+    switch (type) {
+    case DungeonType::Earth:
+        return 7;
+    case DungeonType::Grass:
+        return 1;
+    case DungeonType::Ice:
+        return 4;
+    case DungeonType::Fire:
+        return 5;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void StageMgr::Initialize() {
+    UpdateFade.Add([this](ObjectFade fade, Object* obj) { OnFade(fade, obj); });
+    State = StageState::None;
+    m_World = FindObject("World");
+    m_StartDummy = FindObject("Start Dummy");
+    m_EndDummy = FindObject("End Dummy");
+    m_MapFrontSprite = FindObject("Map Front Sprite").Get<Sprite>();
+    m_MapBackSprite = FindObject("Map Back Sprite").Get<Sprite>();
+    m_worldBox = FindObject("World Box Sprite").Get<Sprite>();
+
+    const int stage = PlayerMgr::Instance().m_Stage;
+    BattleScreenPort::Get().ShowStage(std::to_string(stage));
+    SetStage(stage);
+    StageStart();
+}
+
+void StageMgr::SetStage(int nowstage) {
+    int& setUps = PlayerMgr::Instance().m_check_requestad;
+    if (State != StageState::TypeDungeon && ++setUps > StagesBetweenAdReloads) {
+        setUps = 0;
+        BattleServicesPort::Get().ReloadAds();
+    }
+    SetWorldObjects(DrawEnemies(nowstage), nowstage, false);
+    SetMapSprite(MapType::Stage, nowstage);
+}
+
+void StageMgr::StageStart() {
+    NowStageEnemyGold = PlayerMgr::Instance().EnemyGold();
+    MarchOut();
+    State = StageState::Start;
+}
+
+void StageMgr::EndBattle(WinType outcome) {
+    if (State == StageState::TypeDungeon) {
+        PlayerMgr::Instance().RewardTypeDungeon(outcome == WinType::Win);
+        return;
+    }
+    // Blows go on landing during the fade and behind a dungeon's result, and may bring down the other base.
+    if (State != StageState::Start || WinLoseType != WinType::None)
+        return;
+    BattleScreenPort::Get().StartFade(ObjectFade::FadeInStart);
+    WinLoseType = outcome;
+    if (outcome == WinType::Win)
+        PlayerMgr::Instance().RewardStage();
+}
+
+void StageMgr::OnFade(ObjectFade fade, Object* /*obj*/) {
+    if (fade == ObjectFade::FadeInEnd) {
+        NextStage();
+        BattleScreenPort::Get().StartFade(ObjectFade::FadeOutStart);
+    } else if (fade == ObjectFade::FadeOutEnd) {
+        StageStart();
+    }
+}
+
+void StageMgr::NextStage() {
+    PlayerMgr& player = PlayerMgr::Instance();
+    player.m_Stage = std::clamp(player.m_Stage + StagesGained(WinLoseType), 1, Constant::Max_LimitLevel);
+    SetStage(player.m_Stage);
+    player.SaveData_Able = true;
+    if (player.m_Stage > player.m_HighStage)
+        RecordHighStage(player);
+
+    BattleScreenPort::Get().ShowStage(std::to_string(player.m_Stage));
+    State = StageState::None;
+    WinLoseType = WinType::None;
+    SetBonusBox();
+}
+
+bool StageMgr::TypeDungeonSetting(std::shared_ptr<DungeonCellData> celldata) {
+    const DBDungeon& dungeon = *celldata->DB;
+    RecordList<SoldierCellData> enemies;
+    for (const int key : dungeon.Soldier)
+        AddEnemy(enemies, key, dungeon.Level, false);
+    SetWorldObjects(enemies, dungeon.Level, false);
+    MarchOut();
+    State = StageState::TypeDungeon;
+    if (const auto map = MapOf(dungeon.Type))
+        SetMapSprite(*map);
+    BattleScreenPort::Get().ShowStage("Dungeon");
+    NowDungeonInfo = std::move(celldata);
+    return true;
+}
+
+void StageMgr::ClearField() {
+    Reset();
+    PlayerMgr::Instance().Reset();
+    CameraMgr::Instance().Reset();
+}
+
+void StageMgr::SetMapSprite(MapType type, int stage) {
+    if (type == MapType::None)
+        ShowMap(std::string(m_MapFrontSprite->SpriteName()));
+    else if (type == MapType::Stage)
+        SetMapSprite(stage / 10 % 7 + 1);
+    else
+        SetMapSprite(type == MapType::Pvp ? 0 : 6);
+}
+
+void StageMgr::SetMapSprite(int num) {
+    ShowMap(fmt::format("BattleMap0{}", num));
+}
+
+void StageMgr::ShowMap(const std::string& name) {
+    m_MapFrontSprite->SetSprite(name);
+    m_MapBackSprite->SetSprite(name + "_back");
+}
+
+void StageMgr::MoveMapSprite(float posx) {
+    m_MapBackSprite->Owner().position.x = BackSpriteX + 0.5F * posx;
+}
+
+} // namespace ruvenhall
