@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace ruvenhall {
@@ -21,6 +22,11 @@ public:
 
     /// Whether an exchange with the server is under way, for a host whose frames outrun real time.
     bool NetworkBusy() const;
+
+private:
+    struct Links;
+
+    std::unique_ptr<Links> m_links;
 };
 
 } // namespace ruvenhall

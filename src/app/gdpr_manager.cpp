@@ -1,0 +1,89 @@
+#include "app/gdpr_manager.h"
+
+#include "app/first_load.h"
+#include "app/hand_over.h"
+#include "constants/build_settings.h"
+#include "engine/collider.h"
+#include "engine/device.h"
+#include "player/player_mgr.h"
+#include "player/ports/services_port.h"
+#include "ui/common/ui_base.h"
+#include "widgets/label.h"
+
+#include <fmt/format.h>
+
+namespace ruvenhall {
+
+bool GDPRManager::check_country(std::string_view country_code) {
+    // Greece goes by both "EL" and "GR".
+    constexpr std::array<std::string_view, 28> members{
+        "AT", "BE", "BG", "CY", "CZ", "DE", "DK", "EE", "EL", "ES", "FI", "FR", "GR", "HR",
+        "HU", "IE", "IT", "LT", "LU", "LV", "MT", "NL", "PL", "PT", "RO", "SE", "SI", "SK"};
+    return std::ranges::binary_search(members, country_code);
+}
+
+void GDPRManager::OnCreate() {
+    RescaleRoot(Owner());
+}
+
+void GDPRManager::OnStart() {
+    PlayerMgr::Instance().m_country_in_europe = check_country(Device::Locale().country);
+    LoadData();
+    StartRoutine(Owner(), LoadEnd_Consent());
+}
+
+bool GDPRManager::LoadData() {
+    const FirstLoad load = LoadPlayer();
+    PlayerMgr& player = PlayerMgr::Instance();
+    player.ChangeLanguage(player.m_Language, true);
+    if (player.RankingFlag == 0)
+        player.RankingFlag = PlayerMgr::CheckFlagLanguage();
+    player.CheckCountryLanguage();
+
+    if (load.newPlayer && !load.keptFiles.empty())
+        ReportLostSave(load.keptFiles);
+    return load.newPlayer;
+}
+
+void GDPRManager::ReportLostSave(const std::vector<std::string>& keptFiles) {
+    Object& panel = Owner().Find("Lost Save Panel");
+    panel.Find<Label>("Files Label").text =
+        fmt::format("{}\n{}", Device::DataFolder(), fmt::join(keptFiles, ", "));
+    panel.SetActive(true);
+    ScaleIn(panel.Find("Object Panel"));
+    m_reporting = true;
+    OnClick(panel.Find("Yes Sprite"), [this, &panel](Object&) {
+        panel.SetActive(false);
+        m_reporting = false;
+    });
+}
+
+Routine GDPRManager::LoadEnd_Consent() {
+    while (m_reporting)
+        co_await NextFrame();
+    StartNext();
+}
+
+void GDPRManager::OnTermsDefault() {
+    PlayerMgr::Instance().m_gdpr_agree = true;
+    StartNext();
+}
+
+void GDPRManager::StartNext() {
+    if (!std::exchange(m_leaving, true))
+        StartRoutine(Owner(), HandOver(SceneType::Title));
+}
+
+void GDPRManager::OpenLink_policy_gdpr() {
+    ServicesPort::Get().OpenLink(std::string(BuildSettings::GdprPolicyUrl));
+}
+
+void GDPRManager::PermissionCallbacks_PermissionGranted() {
+    PlayerMgr::Instance().Alarm = 0;
+}
+
+void GDPRManager::PermissionCallbacks_PermissionDenied() {
+    PlayerMgr::Instance().Alarm = 1;
+}
+
+} // namespace ruvenhall

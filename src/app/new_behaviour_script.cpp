@@ -1,0 +1,115 @@
+#include "app/new_behaviour_script.h"
+
+#include "app/hand_over.h"
+#include "battle/battle_mgr.h"
+#include "battle/camera_mgr.h"
+#include "battle/effect_mgr.h"
+#include "battle/feedback/object_pooling.h"
+#include "battle/stage_mgr.h"
+#include "engine/camera.h"
+#include "engine/collider.h"
+#include "engine/input.h"
+#include "foundation/db_mgr.h"
+#include "player/player_mgr.h"
+#include "runtime/sound_mgr.h"
+#include "ui/common/ui_active_mgr.h"
+#include "ui/common/ui_popup.h"
+#include "ui/common/ui_small_loading.h"
+#include "ui/common/ui_system_ad_comment_popup.h"
+#include "ui/main/ui_mgr.h"
+
+namespace ruvenhall {
+
+namespace {
+
+/// Starts the tutorial, or moves a player who left in the middle of it on to a step that can stand alone.
+void RepairTutorial() {
+    using enum TutorialType;
+    PlayerMgr& player = PlayerMgr::Instance();
+    const auto done = [&player](TutorialType step) { return player.TutorialCompare(step); };
+
+    if (!done(Tuto_5) && done(Tuto_1)) {
+        player.TutorialAddThrough(Tuto_5);
+        UIMgr::Instance().SetContentsState(ContentsState::Soldier, false);
+    } else if (!done(Tuto_5)) {
+        //> main: lock the quest list
+        player.TutorialProgress(Tuto_1);
+    } else if (!done(Tuto_9)) {
+        player.TutorialAddThrough(Tuto_9);
+    } else if (done(Tuto_10) && !done(Tuto_13)) {
+        player.TutorialAddThrough(Tuto_12);
+    } else if (done(Tuto_12) && !done(Tuto_14)) {
+        player.TutorialAddThrough(Tuto_14);
+    }
+}
+
+void TapBattlefield(Vec2 point) {
+    for (const Collider* hit : Camera::Main()->RayCast(point)) {
+        if (hit->Owner().name == "World Box Sprite") {
+            StageMgr::Instance().WorldBoxReward();
+            return;
+        }
+    }
+}
+
+void PressBack() {
+    const UIMgr& ui = UIMgr::Instance();
+    UIActiveMgr& panels = UIActiveMgr::Instance();
+    if (ui.SmallLoading->Active())
+        return;
+
+    if (ui.SystemADCommentPopup->Active()) {
+        ui.SystemADCommentPopup->SetActive(1, false);
+    } else if (!panels.UIActiveStack.empty()) {
+        panels.CloseTop();
+    } else {
+        ui.Popup->SetActive(true, DBMgr::GetText("1000000054"), nullptr, UiYesNoPopupType::ApplicationQuit);
+    }
+}
+
+} // namespace
+
+void NewBehaviourScript::OnCreate() {
+    RescaleRoot(Owner());
+}
+
+void NewBehaviourScript::OnStart() {
+    PlayerMgr& player = PlayerMgr::Instance();
+    if (SoundMgr::Instance().IsBGSound)
+        SoundMgr::Instance().PlayBG();
+    EffectMgr::Instance().Initialize();
+    UIMgr::Instance().Initialize();
+    CameraMgr::Instance().Initialize();
+    BattleMgr::Instance().Initialize();
+    ObjectPooling::Instance().Initialize();
+    UIMgr::Instance().ShowBalances();
+
+    RepairTutorial();
+    if (player.TutorialCompare(TutorialType::Tuto_9))
+        player.IdleAction();
+    StageMgr::Instance().Initialize();
+}
+
+void NewBehaviourScript::OnUpdate() {
+    if (const auto point = Input::PointerDown())
+        TapBattlefield(*point);
+    if (Input::KeyDown(Key::Back))
+        PressBack();
+}
+
+void NewBehaviourScript::OnPause(bool paused) {
+    PlayerMgr& player = PlayerMgr::Instance();
+    if (paused) {
+        player.LogoutTime = DateTime::Now();
+        player.AllSaveBytes(true);
+    } else {
+        player.ChangeTime();
+        player.IdleAction();
+    }
+}
+
+void NewBehaviourScript::OnQuit() {
+    PlayerMgr::Instance().AllSaveBytes(true);
+}
+
+} // namespace ruvenhall

@@ -1,0 +1,20 @@
+#include "ui/main/components.h"
+
+#include "engine/template.h"
+#include "ui/common/gui_test_scroll_view.h"
+#include "ui/growth/growth_screens.h"
+#include "ui/main/stage_heading.h"
+#include "ui/online/ranking_screens.h"
+#include "ui/rewards/reward_screens.h"
+
+namespace ruvenhall {
+
+void RegisterScreenComponents() {
+    RegisterComponent<GUITestScrollView>("ListControl");
+    RegisterComponent<StageHeading>("StageHeading");
+    RegisterGrowthComponents();
+    RegisterRewardComponents();
+    RegisterOnlineComponents();
+}
+
+} // namespace ruvenhall

@@ -1,0 +1,104 @@
+#include "constants/build_settings.h"
+#include "foundation/db_mgr.h"
+#include "player/player_mgr.h"
+#include "player/ports/services_port.h"
+#include "runtime/sound_mgr.h"
+#include "ui/common/ui_system_comment_popup.h"
+#include "ui/main/ui_mgr.h"
+#include "widgets/sprite.h"
+
+//> tabs: includes
+
+//> soldiers: includes
+
+//> boxes: includes
+
+//> popups: includes
+
+//> online: includes
+
+//> battle: includes
+
+namespace ruvenhall {
+
+namespace {
+
+void OpenWithBanner(const std::function<void()>& open) {
+    SoundMgr::Instance().Play_OpenPopup();
+    open();
+    UIMgr::OpenBanner();
+}
+
+} // namespace
+
+void UIMgr::OnClickSprite(Object& ptr) {
+    const std::string& name = ptr.name;
+    if (name == "Player Icon Sprite") {
+        //> OpenWithBanner([this] { PlayerInfo->SetActive(true); });
+    } else if (name == "Option Sprite") {
+        SoundMgr::Instance().Play_OpenPopup();
+        //> Option->SetActive(true);
+        OpenMiddleBanner();
+    } else if (name == "Achievement Sprite") {
+        OpenWithBanner([this] { SetActiveContents(UiActiveState::Achievement, true); });
+    } else if (name == "Daily Achievement Sprite") {
+        //> OpenWithBanner([this] { DailyAchievement->SetActive(true); });
+    } else if (name == "Box Sprite") {
+        //> OpenWithBanner([this] { Box->SetActive(true); });
+    } else if (name == "Attribute Sprite") {
+        //> OpenWithBanner([this] { Attribute->SetActive(true); });
+    } else if (name == "Collection Soldier Sprite") {
+        //> OpenWithBanner([this] { Collection->SetActive(true, ContentsIndex::Soldier); });
+    } else if (name == "Collection Equip Sprite") {
+        //> OpenWithBanner([this] { Collection->SetActive(true, ContentsIndex::Item); });
+    } else if (name == "Revival Sprite") {
+        OpenRevival();
+    } else if (name == "Ranking_Sprite") {
+        OpenRanking();
+    } else if (name == "Time Free Obj") {
+        GetRandomItem_Inner();
+    } else if (name == "GamesService LeaderBoards Sprite") {
+        //> main: GamesServiceMgr::ShowLeaderboardUI
+    } else if (name == "GamesService Achievement Sprite") {
+        //> main: GamesServiceMgr::ShowAchievementsUI
+    } else if (name == "MoreGames Sprite") {
+        ServicesPort::Get().OpenLink(std::string(BuildSettings::DeveloperPageUrl));
+    } else if (name == "Cheat Sprite") {
+        //> Cheat->SetActive(true);
+    }
+}
+
+void UIMgr::OpenRevival() {
+    SoundMgr::Instance().Play_OpenPopup();
+    if (PlayerMgr::Instance().m_Stage < FirstRevivalStage) {
+        SystemCommentPopup->SetActive(true, std::to_string(FirstRevivalStage) + DBMgr::GetText("1000000103"));
+        return;
+    }
+    m_RevivalAlarmSprite->SetActive(false);
+    //> Revival->SetActive(true);
+    OpenBanner();
+}
+
+void UIMgr::OpenRanking() {
+    SoundMgr::Instance().Play_OpenPopup();
+    //> online: the four rules of the ranking button
+}
+
+void UIMgr::SetActiveContents(UiActiveState state, [[maybe_unused]] bool isActive,
+                              [[maybe_unused]] const std::shared_ptr<RowData>& obj) {
+    if (state == UiActiveState::SoldierStatus) {
+        //> SoldierStatus->SetActive(isActive, false, std::dynamic_pointer_cast<SoldierCellData>(obj));
+    } else if (state == UiActiveState::Achievement) {
+        //> Achievement->SetActive(isActive);
+    }
+}
+
+void UIMgr::OpenBanner() {
+    //> main: AdMgr::ShowBanner
+}
+
+void UIMgr::OpenMiddleBanner() {
+    //> main: AdMgr::ShowMiddle
+}
+
+} // namespace ruvenhall

@@ -1,0 +1,14 @@
+#pragma once
+
+/// Ready-made states for `PlayerMgr`, on a running engine.
+namespace ruvenhall::SamplePlayers {
+
+/// Loads the tables and the texts, and readies `PlayerMgr` for a load or for one of the states below.
+void Prepare();
+
+/// A new player who is past the story and the tutorial. Replaces the save in the data folder.
+void Fresh();
+/// A player of many revivals, with a full squad, every quest, item and kind of box, and long numbers.
+void Late();
+
+} // namespace ruvenhall::SamplePlayers
