@@ -5,6 +5,7 @@
 #include "engine/mixer.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "platform/desktop_shell.h"
 
 #include <CLI/CLI.hpp>
 
@@ -29,6 +30,7 @@ void Play(const std::string& dataFolder, const GameOptions& options) {
                    .seed = std::uint64_t{entropy()} << 32 | entropy(),
                    .audio = mixer.get()});
     Desktop::SetIcon(*renderer, "App_Icon");
+    DesktopShell::SwitchOn();
     const Game game(options);
     Desktop::Run(engine, *renderer);
 }

@@ -23,6 +23,10 @@ std::optional<Vec2> Input::PointerDown() {
     return std::nullopt;
 }
 
+void Input::SetKeyFilter(std::function<bool(Key)> filter) {
+    World::Current().keyFilter = std::move(filter);
+}
+
 void Input::SetTextArea(std::optional<Rect> area) {
     World::Current().textArea = area;
 }

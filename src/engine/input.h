@@ -2,6 +2,7 @@
 
 #include "engine/geometry.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -33,6 +34,10 @@ std::span<const InputEvent> Events();
 bool KeyDown(Key key);
 /// The screen point at which the pointer went down in this frame.
 std::optional<Vec2> PointerDown();
+
+/// Offers every key to `filter` before the frame's components run. One that it returns true for is kept
+/// from them. There is one filter, for what the device lays over the game.
+void SetKeyFilter(std::function<bool(Key)> filter);
 
 /// Tells the input method where on the screen text is being typed, or that none is.
 void SetTextArea(std::optional<Rect> area);

@@ -51,6 +51,9 @@ void World::Step(float seconds) {
         AdvanceSceneLoad();
     input.clear();
     input.swap(queuedInput);
+    std::erase_if(input, [this](const InputEvent& event) {
+        return event.kind == InputEvent::Kind::KeyDown && keyFilter && keyFilter(event.key);
+    });
     for (const InputEvent& event : input)
         pointer.Take(event);
 

@@ -79,6 +79,7 @@ struct World {
 
     std::vector<InputEvent> queuedInput;
     std::vector<InputEvent> input;
+    std::function<bool(Key)> keyFilter;
     std::optional<Rect> textArea;
     Pointer pointer;
 

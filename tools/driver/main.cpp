@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
     program.add_option("--clock", arguments.clock, "The device's local time at the start");
     program.add_option("--locale", arguments.locale, "The device's locale");
     program.add_option("--seed", arguments.seed, "The seed of every random source");
-    program.add_option("--server", arguments.game.server, "The server's host; else the embedded server");
+    program.add_option("--server", arguments.game.server,
+                       "The server, as HOST or HOST:UDP:TCP; else the embedded one");
     program.add_option("--scene", arguments.game.scene, "Open this scene instead of the game");
     CLI11_PARSE(program, argc, argv);
 
