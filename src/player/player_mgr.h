@@ -182,6 +182,7 @@ public:
     int RevivalBonusQuestGetPer() const;
     /// Starts a revival, unless one is under way. Always returns true.
     bool Revival();
+    bool IsReviving() const { return m_reviving; }
 
     // Achievements: achievements.cpp
 

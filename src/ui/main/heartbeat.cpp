@@ -16,7 +16,7 @@
 
 //> boxes: includes
 
-//> popups: includes
+#include "ui/rewards/ui_helper_panel.h"
 
 namespace ruvenhall {
 
@@ -70,7 +70,7 @@ void UIMgr::UpdateScreens() {
 
     //> GlobalSkill->Update(); SpeedupSkill->Update(); GoldUpSkill->Update(); AtkUpSkill->Update();
 
-    //> Helper->Update();
+    Helper->Update();
 }
 
 void UIMgr::Check_SaveData() {

@@ -13,7 +13,9 @@
 
 //> boxes: includes
 
-//> popups: includes
+#include "ui/rewards/ui_option.h"
+#include "ui/rewards/ui_player_info_panel.h"
+#include "ui/rewards/ui_revival.h"
 
 //> online: includes
 
@@ -34,10 +36,10 @@ void OpenWithBanner(const std::function<void()>& open) {
 void UIMgr::OnClickSprite(Object& ptr) {
     const std::string& name = ptr.name;
     if (name == "Player Icon Sprite") {
-        //> OpenWithBanner([this] { PlayerInfo->SetActive(true); });
+        OpenWithBanner([this] { PlayerInfo->SetActive(true); });
     } else if (name == "Option Sprite") {
         SoundMgr::Instance().Play_OpenPopup();
-        //> Option->SetActive(true);
+        Option->SetActive(true);
         OpenMiddleBanner();
     } else if (name == "Achievement Sprite") {
         OpenWithBanner([this] { SetActiveContents(UiActiveState::Achievement, true); });
@@ -75,7 +77,7 @@ void UIMgr::OpenRevival() {
         return;
     }
     m_RevivalAlarmSprite->SetActive(false);
-    //> Revival->SetActive(true);
+    Revival->SetActive(true);
     OpenBanner();
 }
 

@@ -12,7 +12,15 @@
 
 //> boxes: includes
 
-//> popups: includes
+#include "ui/rewards/ui_gdpr_popup.h"
+#include "ui/rewards/ui_helper_panel.h"
+#include "ui/rewards/ui_idle_panel.h"
+#include "ui/rewards/ui_language.h"
+#include "ui/rewards/ui_option.h"
+#include "ui/rewards/ui_player_info_panel.h"
+#include "ui/rewards/ui_review.h"
+#include "ui/rewards/ui_revival.h"
+#include "ui/rewards/ui_update_popup.h"
 
 //> online: includes
 
@@ -63,7 +71,7 @@ void UIMgr::CreateScreens() {
 
     //> Build(OnePopup_CloudData);
 
-    //> Build(UpdatePopup);
+    Build(UpdatePopup);
 
     //> Build(ItemInfoPopup);
 
@@ -73,11 +81,11 @@ void UIMgr::CreateScreens() {
 
     //> Build(SoldierBuyPopup);
 
-    //> Build(IdlePanel);
+    Build(IdlePanel);
 
-    //> Build(Revival);
+    Build(Revival);
 
-    //> Build(Review);
+    Build(Review);
 
     //> Build(Achievement);
 
@@ -93,17 +101,17 @@ void UIMgr::CreateScreens() {
 
     //> Build(NewShop);
 
-    //> Build(Helper);
+    Build(Helper);
 
-    //> Build(Option);
+    Build(Option);
 
-    //> Build(Language);
+    Build(Language);
 
     //> Build(Cheat);
 
-    //> Build(GDPR);
+    Build(GDPR);
 
-    //> Build(PlayerInfo);
+    Build(PlayerInfo);
 
     Build(SmallLoading);
 }

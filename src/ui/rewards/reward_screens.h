@@ -9,7 +9,18 @@ class RewardScreens : public RewardScreensPort {
 public:
     //> boxes: overrides
 
-    //> popups: overrides
+    void PresentOfflineReward(const std::string& time, const std::string& gold,
+                              const std::array<int, 4>& boxes) override;
+    void PlayRevivalEffect(const std::function<void()>& done) override;
+    void CloseRevival() override;
+    void OpenPlayerInfo() override;
+    void AskForReview() override;
+    void GuideSays(const std::string& text) override;
+    void GuidePointsAt(float x, float y) override;
+    void GuidePointsAtTab(ContentsState tab) override;
+    void GuideStopsPointing() override;
+    void TurnGuideFinger(bool turned) override;
+    void BringGuideToFront() override;
 
     //> soldiers: overrides
 
