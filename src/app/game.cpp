@@ -8,6 +8,7 @@
 #include "battle/battle_link.h"
 #include "constants/constant.h"
 #include "constants/random_source.h"
+#include "devtools/devtools.h"
 #include "engine/device.h"
 #include "engine/scenes.h"
 #include "engine/template.h"
@@ -24,6 +25,7 @@ void RegisterComponents() {
     RegisterWidgets();
     RegisterBattleComponents();
     RegisterScreenComponents();
+    RegisterDevtools();
     RegisterComponent<VersionCheckManager>("VersionCheckManager");
     RegisterComponent<GDPRManager>("ConsentManager");
     RegisterComponent<Title>("Title");

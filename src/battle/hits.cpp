@@ -27,7 +27,8 @@ public:
           m_critical(Device::Random().Range(0, 100) < attacker.NowStatus.Critical) {}
 
     void LandNormal(ObjectState kind) {
-        m_target.SetDamage(Roll(m_attacker.NowStatus.SkillDamage), m_text);
+        const BigInteger damage = RollDamage();
+        m_target.SetDamage(damage, m_text);
         Show(m_target,
              kind == ObjectState::Etc         ? m_target.DummyHp
              : kind == ObjectState::HitShadow ? m_target.DummyShadow

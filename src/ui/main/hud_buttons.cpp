@@ -19,7 +19,7 @@
 
 //> online: includes
 
-//> battle: includes
+#include "ui/main/ui_cheat.h"
 
 namespace ruvenhall {
 
@@ -66,7 +66,7 @@ void UIMgr::OnClickSprite(Object& ptr) {
     } else if (name == "MoreGames Sprite") {
         ServicesPort::Get().OpenLink(std::string(BuildSettings::DeveloperPageUrl));
     } else if (name == "Cheat Sprite") {
-        //> Cheat->SetActive(true);
+        Cheat->SetActive(true);
     }
 }
 

@@ -24,7 +24,7 @@
 
 //> online: includes
 
-//> battle: includes
+#include "ui/main/ui_cheat.h"
 
 namespace ruvenhall {
 
@@ -107,7 +107,7 @@ void UIMgr::CreateScreens() {
 
     Build(Language);
 
-    //> Build(Cheat);
+    Build(Cheat);
 
     Build(GDPR);
 

@@ -1,0 +1,17 @@
+#include "devtools/devtools.h"
+
+#include "devtools/effect_test_scene.h"
+#include "devtools/samples.h"
+#include "engine/template.h"
+
+namespace ruvenhall {
+
+void RegisterDevtools() {
+    RegisterComponent<EffectTestScene>("EffectTestScene");
+    RegisterComponent<GamesServiceBtn>("GamesServiceBtn");
+    RegisterComponent<StageBase>("StageBase");
+    RegisterComponent<StageObject>("StageObject");
+    RegisterComponent<TextInputTest>("TextInputTest");
+}
+
+} // namespace ruvenhall

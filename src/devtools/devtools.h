@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ruvenhall {
+
+/// Makes the developer scenes' components known to scene files.
+void RegisterDevtools();
+
+} // namespace ruvenhall
