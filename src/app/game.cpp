@@ -14,6 +14,8 @@
 #include "engine/template.h"
 #include "foundation/singleton.h"
 #include "foundation/util.h"
+#include "services/client.h"
+#include "services/services.h"
 #include "ui/main/components.h"
 #include "widgets/widgets.h"
 
@@ -36,13 +38,15 @@ void RegisterComponents() {
 
 /// What answers the calls that go up between the folders. The screens join in once the game scene has them.
 struct Game::Links {
+    explicit Links(const GameOptions& options) : services(options.server) { battle.Connect(); }
+
     BattleLink battle;
+    Services services;
 };
 
 Game::Game(const GameOptions& options) {
     DiscardSingletons();
-    m_links = std::make_unique<Links>();
-    m_links->battle.Connect();
+    m_links = std::make_unique<Links>(options);
 
     Constant::staticRandom.Seed(Device::Random().NextBits());
     Util::staticRandom.Seed(Device::Random().NextBits());
@@ -53,7 +57,7 @@ Game::Game(const GameOptions& options) {
 Game::~Game() = default;
 
 bool Game::NetworkBusy() const {
-    return false;
+    return Client::Instance().Busy();
 }
 
 } // namespace ruvenhall

@@ -5,8 +5,11 @@
 #include "constants/build_settings.h"
 #include "engine/collider.h"
 #include "engine/device.h"
+#include "platform/european_union.h"
+#include "platform/links.h"
+#include "platform/notifications.h"
 #include "player/player_mgr.h"
-#include "player/ports/services_port.h"
+#include "services/ad_consent_mgr.h"
 #include "ui/common/ui_base.h"
 #include "widgets/label.h"
 
@@ -15,11 +18,7 @@
 namespace ruvenhall {
 
 bool GDPRManager::check_country(std::string_view country_code) {
-    // Greece goes by both "EL" and "GR".
-    constexpr std::array<std::string_view, 28> members{
-        "AT", "BE", "BG", "CY", "CZ", "DE", "DK", "EE", "EL", "ES", "FI", "FR", "GR", "HR",
-        "HU", "IE", "IT", "LT", "LU", "LV", "MT", "NL", "PL", "PT", "RO", "SE", "SI", "SK"};
-    return std::ranges::binary_search(members, country_code);
+    return IsInEuropeanUnion(country_code);
 }
 
 void GDPRManager::OnCreate() {
@@ -29,6 +28,9 @@ void GDPRManager::OnCreate() {
 void GDPRManager::OnStart() {
     PlayerMgr::Instance().m_country_in_europe = check_country(Device::Locale().country);
     LoadData();
+    // After the load, so that an answer overrides the saved switch however soon it comes.
+    Notifications::Get().RequestPermission(PermissionCallbacks_PermissionGranted,
+                                           PermissionCallbacks_PermissionDenied);
     StartRoutine(Owner(), LoadEnd_Consent());
 }
 
@@ -59,7 +61,7 @@ void GDPRManager::ReportLostSave(const std::vector<std::string>& keptFiles) {
 }
 
 Routine GDPRManager::LoadEnd_Consent() {
-    while (m_reporting)
+    while (m_reporting || !AdConsentMgr::_Instance->m_init)
         co_await NextFrame();
     StartNext();
 }
@@ -75,14 +77,14 @@ void GDPRManager::StartNext() {
 }
 
 void GDPRManager::OpenLink_policy_gdpr() {
-    ServicesPort::Get().OpenLink(std::string(BuildSettings::GdprPolicyUrl));
+    Links::Open(BuildSettings::GdprPolicyUrl);
 }
 
-void GDPRManager::PermissionCallbacks_PermissionGranted() {
+void GDPRManager::PermissionCallbacks_PermissionGranted(const std::string& /*permissionName*/) {
     PlayerMgr::Instance().Alarm = 0;
 }
 
-void GDPRManager::PermissionCallbacks_PermissionDenied() {
+void GDPRManager::PermissionCallbacks_PermissionDenied(const std::string& /*permissionName*/) {
     PlayerMgr::Instance().Alarm = 1;
 }
 

@@ -23,8 +23,8 @@ public:
     void StartNext();
     static void OpenLink_policy_gdpr();
 
-    static void PermissionCallbacks_PermissionGranted();
-    static void PermissionCallbacks_PermissionDenied();
+    static void PermissionCallbacks_PermissionGranted(const std::string& permissionName);
+    static void PermissionCallbacks_PermissionDenied(const std::string& permissionName);
 
 private:
     void OnCreate() override;

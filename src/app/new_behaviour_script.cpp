@@ -12,6 +12,8 @@
 #include "foundation/db_mgr.h"
 #include "player/player_mgr.h"
 #include "runtime/sound_mgr.h"
+#include "services/ad_mgr.h"
+#include "services/push_mgr.h"
 #include "ui/common/ui_active_mgr.h"
 #include "ui/common/ui_popup.h"
 #include "ui/common/ui_small_loading.h"
@@ -62,6 +64,10 @@ void PressBack() {
         ui.SystemADCommentPopup->SetActive(1, false);
     } else if (!panels.UIActiveStack.empty()) {
         panels.CloseTop();
+        if (panels.UIActiveStack.empty()) {
+            AdMgr::Instance().HideBanner();
+            AdMgr::Instance().HideMiddle();
+        }
     } else {
         ui.Popup->SetActive(true, DBMgr::GetText("1000000054"), nullptr, UiYesNoPopupType::ApplicationQuit);
     }
@@ -99,17 +105,24 @@ void NewBehaviourScript::OnUpdate() {
 
 void NewBehaviourScript::OnPause(bool paused) {
     PlayerMgr& player = PlayerMgr::Instance();
+    m_paused = paused;
     if (paused) {
+        PushMgr::Instance().SendPush_HighStage();
         player.LogoutTime = DateTime::Now();
+        player.SaveData_Able = false;
         player.AllSaveBytes(true);
     } else {
+        PushMgr::Instance().ClearPush_HighStage();
         player.ChangeTime();
         player.IdleAction();
     }
 }
 
 void NewBehaviourScript::OnQuit() {
-    PlayerMgr::Instance().AllSaveBytes(true);
+    // A second save in the background would only move the start of the time away, and forfeit its reward.
+    PlayerMgr& player = PlayerMgr::Instance();
+    if (!m_paused || player.SaveData_Able)
+        player.AllSaveBytes(true);
 }
 
 } // namespace ruvenhall

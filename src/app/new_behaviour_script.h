@@ -13,6 +13,8 @@ private:
     void OnUpdate() override;
     void OnPause(bool paused) override;
     void OnQuit() override;
+
+    bool m_paused = false;
 };
 
 } // namespace ruvenhall

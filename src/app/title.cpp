@@ -10,10 +10,14 @@
 #include "engine/tween.h"
 #include "foundation/db_mgr.h"
 #include "foundation/util.h"
+#include "platform/links.h"
 #include "player/player_mgr.h"
-#include "player/ports/services_port.h"
 #include "runtime/resources_mgr.h"
 #include "runtime/sound_mgr.h"
+#include "services/ad_mgr.h"
+#include "services/analytics_mgr.h"
+#include "services/billing_mgr.h"
+#include "services/games_service_mgr.h"
 #include "ui/common/ui_active_mgr.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
@@ -87,12 +91,17 @@ void Title::OnUpdate() {
 Routine Title::ResourcesLoad() {
     const PlayerMgr& player = PlayerMgr::Instance();
     co_await Seconds(LoaderStepSeconds);
+    AnalyticsMgr::Instance().Initialize(isused);
+    AdMgr::Instance().Initialize();
     UIActiveMgr::Instance().Initialize();
 
     co_await Seconds(LoaderStepSeconds);
     ResourcesMgr::Instance().Initialize();
+    if (player.QuillomarUserId.empty())
+        BillingMgr::Instance->start_CsNameCreate();
     DBMgr::Instance().LoadLocalizing();
     DBMgr::Instance().LanguageSetting(player.m_Language);
+    GamesServiceMgr::Instance().InitializeGamesService();
 
     co_await Seconds(LoaderStepSeconds);
     if (Util::FileExists(TermsFileName) || PlayerMgr::CheckLanguage() != Language::KR) {
@@ -125,11 +134,11 @@ void Title::OnClickSprite(Object& obj) {
 }
 
 void Title::OpenLink_serviceko() {
-    ServicesPort::Get().OpenLink(std::string(BuildSettings::TermsUrl));
+    Links::Open(BuildSettings::TermsUrl);
 }
 
 void Title::OpenLink_policyko() {
-    ServicesPort::Get().OpenLink(std::string(BuildSettings::PrivacyPolicyUrl));
+    Links::Open(BuildSettings::PrivacyPolicyUrl);
 }
 
 void Title::Check(bool type) {

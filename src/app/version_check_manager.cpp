@@ -4,8 +4,8 @@
 #include "constants/build_settings.h"
 #include "foundation/db_mgr.h"
 #include "foundation/enum_names.h"
+#include "platform/links.h"
 #include "player/player_mgr.h"
-#include "player/ports/services_port.h"
 #include "runtime/scene_mgr.h"
 #include "runtime/sound_mgr.h"
 #include "widgets/text_table.h"
@@ -37,7 +37,7 @@ void VersionCheckManager::OnClickSprite(Object& obj) {
     SoundMgr::Instance().Play_Button_Touch();
     if (obj.name != "Yes Sprite")
         return;
-    ServicesPort::Get().OpenLink(std::string(BuildSettings::StorePageUrl));
+    Links::Open(BuildSettings::StorePageUrl);
     SceneMgr::Instance().StartQuit(false);
 }
 

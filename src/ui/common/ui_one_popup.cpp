@@ -1,8 +1,8 @@
 #include "ui/common/ui_one_popup.h"
 
 #include "constants/build_settings.h"
+#include "platform/links.h"
 #include "player/player_mgr.h"
-#include "player/ports/services_port.h"
 #include "runtime/scene_mgr.h"
 #include "runtime/sound_mgr.h"
 #include "widgets/label.h"
@@ -45,7 +45,7 @@ bool UIOnePopup::Close() {
 bool UIOnePopup::QuitIfAsked() const {
     PlayerMgr& player = PlayerMgr::Instance();
     if (m_PopupType == UiYesNoPopupType::ApplicationQuit_Version)
-        ServicesPort::Get().OpenLink(std::string(BuildSettings::StorePageUrl));
+        Links::Open(BuildSettings::StorePageUrl);
     else if (m_PopupType == UiYesNoPopupType::ApplicationQuit)
         player.ChangeLanguage(player.Temp_Change_Language, false);
     else

@@ -4,6 +4,7 @@
 #include "player/player_mgr.h"
 #include "runtime/scene_mgr.h"
 #include "runtime/sound_mgr.h"
+#include "services/ad_mgr.h"
 #include "ui/main/ui_mgr.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
@@ -30,9 +31,8 @@ bool UIPopup::Initialize() {
 bool UIPopup::SetActive(bool isActive, const std::string& message, std::shared_ptr<RowData> obj,
                         UiYesNoPopupType type) {
     if (!isActive) {
-        if (Dismiss() && m_PopupType == UiYesNoPopupType::ApplicationQuit) {
-            //> main: AdMgr::HideMiddle
-        }
+        if (Dismiss() && m_PopupType == UiYesNoPopupType::ApplicationQuit)
+            AdMgr::Instance().HideMiddle();
         return true;
     }
 

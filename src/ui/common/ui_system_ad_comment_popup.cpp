@@ -4,8 +4,8 @@
 #include "foundation/db_mgr.h"
 #include "player/player_mgr.h"
 #include "player/ports/main_screen_port.h"
-#include "player/ports/services_port.h"
 #include "runtime/sound_mgr.h"
+#include "services/ad_mgr.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
 
@@ -30,10 +30,6 @@ constexpr std::array<Offer, 3> Offers{{
 const Offer* OfferOf(int opentype) {
     const auto offer = std::ranges::find(Offers, static_cast<Boost>(opentype), &Offer::boost);
     return offer == Offers.end() ? nullptr : &*offer;
-}
-
-bool AdReady() {
-    return true; //> main: AdMgr::CheckRewardAD
 }
 
 } // namespace
@@ -64,13 +60,13 @@ bool UISystemADCommentPopup::SetActive(int opentype, bool isActive, const std::s
     const bool adFree = PlayerMgr::Instance().IsAdFree();
     m_AD_IconSprite->SetActive(!adFree);
     m_AD_IconFreeSprite->SetActive(adFree);
-    EnableAdButton(adFree || AdReady());
+    EnableAdButton(adFree || AdMgr::Instance().CheckRewardAD());
     return true;
 }
 
 void UISystemADCommentPopup::UpdageAdCheck() {
     if (Active() && !PlayerMgr::Instance().IsAdFree())
-        EnableAdButton(AdReady());
+        EnableAdButton(AdMgr::Instance().CheckRewardAD());
 }
 
 void UISystemADCommentPopup::EnableAdButton(bool enabled) {
@@ -99,7 +95,8 @@ void UISystemADCommentPopup::Accept() const {
     } else {
         player.AdsType = offer->ad;
         player.RewardAd_isShowEnd = false;
-        ServicesPort::Get().ShowRewardAd([] { PlayerMgr::Instance().RewardAd_isShowEnd = true; });
+        AdMgr::Instance().ShowRewardAd(
+            [](ADRewardState) { PlayerMgr::Instance().RewardAd_isShowEnd = true; });
     }
 }
 

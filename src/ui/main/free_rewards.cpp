@@ -1,6 +1,8 @@
 #include "engine/collider.h"
 #include "foundation/db_mgr.h"
 #include "player/player_mgr.h"
+#include "services/analytics_mgr.h"
+#include "services/push_mgr.h"
 #include "ui/main/ui_mgr.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
@@ -88,7 +90,8 @@ void UIMgr::GetRandomItem_Inner(bool /*ismoreget*/) {
     box->Success = box->Open = true;
     box->EndTime = DateTime::Now();
     player.RewardBox(box, true, false);
-    //> main: PushMgr::SendPush_GetFreeBox, AnalyticsMgr::AD_FreeAD
+    PushMgr::Instance().SendPush_GetFreeBox();
+    AnalyticsMgr::Instance().AD_FreeAD();
 }
 
 void UIMgr::GrantAdRewards() {

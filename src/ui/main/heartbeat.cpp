@@ -2,6 +2,9 @@
 #include "engine/device.h"
 #include "player/player_mgr.h"
 #include "runtime/scene_mgr.h"
+#include "services/analytics_mgr.h"
+#include "services/client.h"
+#include "services/push_mgr.h"
 #include "ui/common/ui_system_ad_comment_popup.h"
 #include "ui/main/ui_mgr.h"
 #include "widgets/panel.h"
@@ -33,7 +36,7 @@ void UIMgr::OnUpdate() {
     CheckRevivalFX();
     CheckTimeFree();
     UpdateScreens();
-    //> main: PushUpdate
+    PushMgr::Instance().PushUpdate();
     GrantAdRewards();
     Check_SaveData();
     SystemADCommentPopup->UpdageAdCheck();
@@ -83,7 +86,7 @@ void UIMgr::Check_SaveData() {
 }
 
 void UIMgr::Check_Server_GetDataConnect() {
-    //> main: Client::GetDataConnect
+    Client::Instance().GetDataConnect();
 }
 
 void UIMgr::Check_Analytics() {
@@ -91,9 +94,8 @@ void UIMgr::Check_Analytics() {
     if (!std::exchange(player.Success_RewardAd, false))
         return;
     const std::int64_t count = ++player.m_rewardAD_count;
-    if (count == 20 || count == 50 || count == 100) {
-        //> main: AnalyticsLog("Ads_Reward_" + std::to_string(count))
-    }
+    if (count == 20 || count == 50 || count == 100)
+        AnalyticsMgr::Instance().AnalyticsLog("Ads_Reward_" + std::to_string(count));
 }
 
 // Each block sees what the one before it left: the stage answers the dark screen at once with FadeOutStart.

@@ -1,8 +1,10 @@
 #include "constants/build_settings.h"
 #include "foundation/db_mgr.h"
+#include "platform/links.h"
 #include "player/player_mgr.h"
-#include "player/ports/services_port.h"
 #include "runtime/sound_mgr.h"
+#include "services/ad_mgr.h"
+#include "services/games_service_mgr.h"
 #include "ui/common/ui_system_comment_popup.h"
 #include "ui/main/ui_mgr.h"
 #include "widgets/sprite.h"
@@ -60,11 +62,11 @@ void UIMgr::OnClickSprite(Object& ptr) {
     } else if (name == "Time Free Obj") {
         GetRandomItem_Inner();
     } else if (name == "GamesService LeaderBoards Sprite") {
-        //> main: GamesServiceMgr::ShowLeaderboardUI
+        GamesServiceMgr::Instance().ShowLeaderboardUI();
     } else if (name == "GamesService Achievement Sprite") {
-        //> main: GamesServiceMgr::ShowAchievementsUI
+        GamesServiceMgr::Instance().ShowAchievementsUI();
     } else if (name == "MoreGames Sprite") {
-        ServicesPort::Get().OpenLink(std::string(BuildSettings::DeveloperPageUrl));
+        Links::Open(BuildSettings::DeveloperPageUrl);
     } else if (name == "Cheat Sprite") {
         Cheat->SetActive(true);
     }
@@ -96,11 +98,11 @@ void UIMgr::SetActiveContents(UiActiveState state, [[maybe_unused]] bool isActiv
 }
 
 void UIMgr::OpenBanner() {
-    //> main: AdMgr::ShowBanner
+    //> main: AdMgr::Instance().ShowBanner();
 }
 
 void UIMgr::OpenMiddleBanner() {
-    //> main: AdMgr::ShowMiddle
+    //> main: AdMgr::Instance().ShowMiddle();
 }
 
 } // namespace ruvenhall

@@ -1,0 +1,165 @@
+#include "app/game_fixture.h"
+#include "battle/stage_mgr.h"
+#include "foundation/db_mgr.h"
+#include "foundation/util.h"
+#include "widgets/panel.h"
+
+#include <filesystem>
+
+namespace ruvenhall {
+namespace {
+
+using GameSceneTest = GameFixture;
+
+/// The bits of the tutorial's steps from the first to `last`.
+constexpr int Through(int last) {
+    return (1 << last) - 1;
+}
+
+TEST_F(GameSceneTest, AnInterruptedTutorialGoesOnFromAStepThatCanStandAlone) {
+    struct Case {
+        int left, resumed;
+        ContentsState tab = ContentsState::Quest;
+    };
+    for (const Case& test : {Case{0, 1}, Case{3, 5, ContentsState::Soldier}, Case{13, 14}, Case{14, 14}}) {
+        SCOPED_TRACE(test.left);
+        Start([&test](PlayerMgr& player) { player.m_Tutorial = Through(test.left); });
+        EXPECT_EQ(Player().m_Tutorial, Through(test.resumed));
+        EXPECT_EQ(Ui().ContentsState, test.tab);
+    }
+    for (const auto& [left, atLeast] : {std::pair(7, 9), std::pair(10, 12)}) {
+        Start([left = left](PlayerMgr& player) { player.m_Tutorial = Through(left); });
+        EXPECT_EQ(Player().m_Tutorial & Through(atLeast), Through(atLeast));
+    }
+}
+
+TEST_F(GameSceneTest, TheTutorialAndADungeonDecideWhichTabMayBeChosen) {
+    using enum ContentsState;
+    struct Case {
+        int done;
+        ContentsState from, to;
+        bool allowed;
+    };
+    Start();
+    for (const Case& test : std::vector<Case>{{4, Quest, Soldier, false},
+                                              {5, Quest, Item, false},
+                                              {5, Quest, Soldier, true},
+                                              {8, Soldier, Quest, false},
+                                              {9, Soldier, Quest, false},
+                                              {9, Quest, Soldier, false},
+                                              {10, Soldier, Item, false},
+                                              {10, Soldier, Shop, true},
+                                              {10, Item, Quest, true},
+                                              {13, Shop, Quest, false},
+                                              {14, Shop, Quest, true}}) {
+        SCOPED_TRACE(testing::Message() << test.done << " steps, to tab " << static_cast<int>(test.to));
+        Player().m_Tutorial = Through(14);
+        Ui().SetContentsState(test.from, true);
+        Player().m_Tutorial = Through(test.done);
+        Ui().SetContentsState(test.to, false);
+        EXPECT_EQ(Ui().ContentsState, test.allowed ? test.to : test.from);
+    }
+    StageMgr::Instance().State = StageState::TypeDungeon;
+    Ui().SetContentsState(Item, false);
+    EXPECT_EQ(Ui().ContentsState, Quest);
+    EXPECT_EQ(FindObject("Quest Group").position.x, 0);
+    EXPECT_EQ(FindObject("Item Group").position.x, 3000);
+}
+
+TEST_F(GameSceneTest, OneClosedAdPaysOneReward) {
+    Start();
+    Player().RewardAd_SpeedUp = Player().RewardAd_GoldUp = true;
+    Step();
+    EXPECT_FALSE(Player().SpeedUp_Skill_Use);
+
+    Player().RewardAd_isShowEnd = true;
+    Step(3);
+    EXPECT_TRUE(Player().SpeedUp_Skill_Use);
+    EXPECT_FALSE(Player().GoldUp_Skill_Use);
+
+    Player().RewardAd_isShowEnd = true;
+    Step();
+    EXPECT_TRUE(Player().GoldUp_Skill_Use);
+
+    const auto box = Player().Box.emplace_back(std::make_shared<BoxCellData>(DBMgr::Get<DBBox>(1)));
+    Player().AdsObject = box;
+    Player().RewardAd_Box = Player().RewardAd_isShowEnd = true;
+    Step();
+    EXPECT_FALSE(Contains(Player().Box, box));
+    EXPECT_EQ(Player().AdsObject, nullptr);
+}
+
+TEST_F(GameSceneTest, OnlyADirtyStateIsSavedAndAtMostEveryTenSeconds) {
+    Start();
+    StageMgr::Instance().State = StageState::None;
+    const auto savesWithin = [this](float seconds, bool dirty) {
+        std::filesystem::remove(Util::pathForDocumentsFile(SaveFileName));
+        Player().SaveData_Able = dirty;
+        Advance(seconds);
+        return Util::FileExists(SaveFileName);
+    };
+    EXPECT_FALSE(savesWithin(8, true));
+    EXPECT_TRUE(savesWithin(3, true));
+    EXPECT_FALSE(savesWithin(25, false));
+}
+
+TEST_F(GameSceneTest, AGameThatIsClosedInTheBackgroundKeepsTheStartOfItsTimeAway) {
+    Start();
+    Player().m_Carat_New = 77;
+    const DateTime left = DateTime::Now();
+    engine->SetPaused(true);
+    engine->SetClock(Device::Now() + std::chrono::hours(3));
+    engine->Quit();
+
+    Player().m_Carat_New = 0;
+    Player().AllLoad(Util::FileToByteArray(SaveFileName).value(), false);
+    EXPECT_EQ(Player().m_Carat_New, 77);
+    EXPECT_EQ(Player().LogoutTime, left);
+}
+
+TEST_F(GameSceneTest, TheNextStageIsBuiltInTheDarkAndStartsInTheLight) {
+    Start();
+    const Panel& fade = FindObject("Fade Panel").Get<Panel>();
+    StageMgr::Instance().EndBattle(WinType::Win);
+    Advance(0.9f);
+    EXPECT_NEAR(fade.Alpha(), 0.9f, 0.03f);
+    EXPECT_EQ(TextOf("Stage Count Label"), "1");
+    Advance(0.2f);
+    EXPECT_EQ(TextOf("Stage Count Label"), "2");
+    EXPECT_EQ(StageMgr::Instance().State, StageState::None);
+    Advance(1);
+    EXPECT_EQ(fade.Alpha(), 0);
+    EXPECT_EQ(StageMgr::Instance().State, StageState::Start);
+}
+
+TEST_F(GameSceneTest, TheRevivalOpensAtStage21AndItsAlarmShowsOnce) {
+    Start([](PlayerMgr& player) { player.m_Stage = 20; });
+    TapOn("Top UI Group/Revival Sprite");
+    EXPECT_EQ(TextOf("System Comment Popup Panel/Message Label"), "21" + DBMgr::GetText("1000000103"));
+    EXPECT_FALSE(Shown("Revival fx"));
+
+    Player().m_Stage = 21;
+    Step();
+    EXPECT_TRUE(Shown("Revival Alarm"));
+    TapOn("Top UI Group/Revival Sprite");
+    Step();
+    EXPECT_FALSE(Shown("Revival Alarm"));
+    EXPECT_TRUE(Shown("Revival fx"));
+}
+
+TEST_F(GameSceneTest, TheBoxBadgeIgnoresABoxWhoseTimerRuns) {
+    Start();
+    const auto box = Player().Box.emplace_back(std::make_shared<BoxCellData>(DBMgr::Get<DBBox>(1)));
+    const auto badge = [&box](bool started, bool ready) {
+        box->Open = started;
+        box->Success = ready;
+        Ui().CompareNewSprite();
+        return Shown("New Box Sprite");
+    };
+    EXPECT_TRUE(badge(false, false));
+    EXPECT_FALSE(badge(true, false));
+    EXPECT_TRUE(badge(true, true));
+}
+
+} // namespace
+} // namespace ruvenhall
