@@ -15,6 +15,8 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+
 namespace ruvenhall {
 
 bool GDPRManager::check_country(std::string_view country_code) {
@@ -49,8 +51,8 @@ bool GDPRManager::LoadData() {
 
 void GDPRManager::ReportLostSave(const std::vector<std::string>& keptFiles) {
     Object& panel = Owner().Find("Lost Save Panel");
-    panel.Find<Label>("Files Label").text =
-        fmt::format("{}\n{}", Device::DataFolder(), fmt::join(keptFiles, ", "));
+    panel.Find<Label>("Files Label").text = fmt::format(
+        "{}\n{}", std::filesystem::absolute(Device::DataFolder()).string(), fmt::join(keptFiles, ", "));
     panel.SetActive(true);
     ScaleIn(panel.Find("Object Panel"));
     m_reporting = true;

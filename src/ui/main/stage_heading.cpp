@@ -8,7 +8,7 @@ namespace {
 
 // Estimates, since a frame lays out no text.
 constexpr float DigitWidth = 16;
-constexpr float WordWidth = 88;
+constexpr float WordWidth = 96;
 
 } // namespace
 
