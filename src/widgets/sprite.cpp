@@ -143,9 +143,9 @@ bool Texture::HasNumber(int number) const {
 }
 
 void Texture::SetNumber(int number) {
-    if (number == m_number && !SpriteName().empty())
+    if (number == m_number)
         return;
-    SetSprite(number == 0 && !HasNumber(0) ? "" : NameOf(number));
+    SetSprite(number == 0 ? "" : NameOf(number));
     m_number = number;
 }
 

@@ -42,7 +42,7 @@ private:
 /// A sprite that is chosen by its number in a sheet: "icon" unless the scene says otherwise.
 class Texture : public Sprite {
 public:
-    /// 0 shows nothing, unless the sheet has such a picture.
+    /// 0 shows nothing.
     void SetNumber(int number);
     int Number() const { return m_number; }
     bool HasNumber(int number) const;

@@ -19,8 +19,6 @@
 #include "ui/rewards/ui_player_info_panel.h"
 #include "ui/rewards/ui_revival.h"
 
-//> online: includes
-
 #include "ui/main/ui_cheat.h"
 
 namespace ruvenhall {
@@ -58,6 +56,7 @@ void UIMgr::OnClickSprite(Object& ptr) {
     } else if (name == "Revival Sprite") {
         OpenRevival();
     } else if (name == "Ranking_Sprite") {
+        SoundMgr::Instance().Play_OpenPopup();
         OpenRanking();
     } else if (name == "Time Free Obj") {
         GetRandomItem_Inner();
@@ -81,11 +80,6 @@ void UIMgr::OpenRevival() {
     m_RevivalAlarmSprite->SetActive(false);
     Revival->SetActive(true);
     OpenBanner();
-}
-
-void UIMgr::OpenRanking() {
-    SoundMgr::Instance().Play_OpenPopup();
-    //> online: the four rules of the ranking button
 }
 
 void UIMgr::SetActiveContents(UiActiveState state, [[maybe_unused]] bool isActive,

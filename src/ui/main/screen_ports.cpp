@@ -11,7 +11,7 @@ namespace ruvenhall {
 
 std::shared_ptr<void> ConnectScreenPorts() {
     const auto ports = std::make_shared<
-        std::tuple<MainScreen, BattleScreen, GrowthScreens, RewardScreens, RankingScreens>>();
+        std::tuple<MainScreen, BattleScreen, GrowthScreens, RewardScreens, RankingScreens, OnlineScreens>>();
     std::apply([](auto&... port) { (port.Connect(), ...); }, *ports);
     return ports;
 }

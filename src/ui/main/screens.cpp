@@ -22,7 +22,11 @@
 #include "ui/rewards/ui_revival.h"
 #include "ui/rewards/ui_update_popup.h"
 
-//> online: includes
+#include "ui/online/ui_change_flag_panel.h"
+#include "ui/online/ui_cloud_data_popup.h"
+#include "ui/online/ui_cs_reward_popup.h"
+#include "ui/online/ui_rank_create_popup.h"
+#include "ui/online/ui_rank_list_panel.h"
 
 #include "ui/main/ui_cheat.h"
 
@@ -67,9 +71,9 @@ void UIMgr::CreateScreens() {
 
     //> Build(PaidRewardPopup);
 
-    //> Build(OnePopup_CSReward);
+    Build(OnePopup_CSReward);
 
-    //> Build(OnePopup_CloudData);
+    Build(OnePopup_CloudData);
 
     Build(UpdatePopup);
 
@@ -121,11 +125,11 @@ void UIMgr::CreateSkillButtons() {
 }
 
 void UIMgr::CreateRankingScreens() {
-    //> Build(RankCreate);
+    Build(RankCreate);
 
-    //> Build(ChangeFlag);
+    Build(ChangeFlag);
 
-    //> Build(RankList);
+    Build(RankList);
 }
 
 } // namespace ruvenhall

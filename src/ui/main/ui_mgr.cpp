@@ -26,7 +26,7 @@ bool UIMgr::Initialize() {
     SetContentsState(Tab::Quest, true);
     CreateRankingScreens();
 
-    ShowNickname();
+    ChangeNickName();
     CheckTimeFree_Start();
     CompareNewSprite();
     CheckItemNewEnchant();
@@ -104,7 +104,7 @@ void UIMgr::ShowBalances() const {
     PlayerSoldierTeamLevelLabel->text = std::to_string(player.m_SoldierTeamLevel);
 }
 
-void UIMgr::ShowNickname() const {
+void UIMgr::ChangeNickName() const {
     NickName_Label->text = PlayerMgr::Instance().RankingNickname;
     NickName_Sprite->SetActive(!NickName_Label->text.empty());
 }

@@ -5,6 +5,7 @@
 #include "foundation/date_time.h"
 #include "foundation/enums.h"
 #include "ui/main/screens.h"
+#include "ui/online/online_flows.h"
 
 #include <array>
 #include <functional>
@@ -24,7 +25,7 @@ struct RowData;
 
 /// The main screen: it owns every screen of the game scene, binds the HUD, and beats once a frame for all
 /// that runs on the game clock. Screens reach each other through it.
-class UIMgr : public ComponentSingleTon<UIMgr>, public Screens {
+class UIMgr : public ComponentSingleTon<UIMgr>, public Screens, public OnlineFlows {
 public:
     using Tab = ruvenhall::ContentsState;
 
@@ -47,7 +48,7 @@ public:
     /// Writes the four balances and the team level.
     void ShowBalances() const;
     /// Shows the ranking nickname, or hides its plate while the player has none.
-    void ShowNickname() const;
+    void ChangeNickName() const;
     void HideWorldBox() const;
     /// The label and the icon of a currency; null for `None`.
     Label* GoodsLabel(GoodsType goods) const;
@@ -84,8 +85,6 @@ public:
     void GetRandomItem_Inner(bool ismoreget = false);
 
     //> boxes: Start_PaidReward_Carat, Start_PaidReward_CardAndItem and their routines, in a file of your own
-
-    //> online: your flows and fields
 
     //> services: PushUpdate, if it lives here
 
@@ -127,7 +126,6 @@ private:
     void CreateRankingScreens();
 
     void OpenRevival();
-    void OpenRanking();
     bool RefusesTab(Tab state) const;
     void ShowTabScreen(Tab tab, bool shown);
 

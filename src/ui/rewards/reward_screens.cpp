@@ -13,7 +13,7 @@
 
 //> soldiers: includes
 
-//> online: includes
+#include "ui/online/ui_cs_reward_popup.h"
 
 namespace ruvenhall {
 
@@ -21,8 +21,6 @@ void RegisterRewardComponents() {
     //> boxes: RegisterComponent<Row>("Row");
 
     //> soldiers: RegisterComponent<Row>("Row");
-
-    //> online: RegisterComponent<Row>("Row");
 }
 
 //> boxes: bodies
@@ -80,6 +78,8 @@ void RewardScreens::BringGuideToFront() {
 
 //> soldiers: bodies
 
-//> online: bodies
+void RewardScreens::PresentProduct(const std::string& productName) {
+    UIMgr::Instance().OnePopup_CSReward->SetActive(true, productName, false);
+}
 
 } // namespace ruvenhall

@@ -24,7 +24,7 @@ public:
 
     //> soldiers: overrides
 
-    //> online: overrides
+    void PresentProduct(const std::string& productName) override;
 };
 
 /// Lets scene files use this folder's rows and other components.

@@ -12,6 +12,7 @@
 #include "services/billing_mgr.h"
 #include "ui/common/ui_one_popup.h"
 #include "ui/main/ui_mgr.h"
+#include "ui/online/ui_cs_reward_popup.h"
 #include "ui/rewards/ui_language.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
@@ -83,9 +84,9 @@ void UIOption::OnClickSprite(Object& obj) {
     } else if (name == "Push Sprite") {
         ToggleReminders();
     } else if (name == "Save Sprite") {
-        //> online: UIMgr::Instance().check_server(1);
+        UIMgr::Instance().check_server(1);
     } else if (name == "Load Sprite") {
-        //> online: UIMgr::Instance().check_server(2);
+        UIMgr::Instance().check_server(2);
     } else if (name == "share Sprite") {
         PlayerMgr::Instance().OnClickShare(
             fmt::format("{}\n{}", DBMgr::GetText("1000000962"), Constant::StorePageUrl));
@@ -119,7 +120,7 @@ void UIOption::CheckReward() {
         else if (name.size() > 1)
             message += "\n" + name;
     }
-    //> online: UIMgr::Instance().OnePopup_CSReward->SetActive(true, message, true);
+    UIMgr::Instance().OnePopup_CSReward->SetActive(true, message, true);
 }
 
 void UIOption::PermissionCallbacks_PermissionGranted(const std::string& /*permissionName*/) {

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/routine.h"
+#include "foundation/enums.h"
+#include "ui/online/ranking_summary.h"
+
+#include <string>
+
+namespace ruvenhall {
+
+struct ResponseCheckServerVersion_v32;
+struct ResponseInputData_v32;
+struct ResponseRankListData_v32;
+
+/// The part of `UIMgr` that talks to the ranking server and the cloud.
+///
+/// Every flow is connect-or-send: its request goes out at once on an open connection, and otherwise as soon as
+/// one has been made. Each wait ends after ten seconds with a toast, and nothing is tried again.
+class OnlineFlows {
+public:
+    // The ranking: ranking_flows.cpp
+
+    /// What the ranking's button does.
+    void OpenRanking();
+    /// Asks whether the server accepts this version, and then goes on as `connecttype` says.
+    void Cehck_SendServer_RequestCheckServerVersion(Server_ConnectType connecttype);
+    /// Registers `m_SendServer_TempNickname`, and goes on to the rank list.
+    void Check_SendServer_CreateNickname();
+    void Check_SendServer_RequestRankList();
+    /// Uploads the player's summary, without an overlay and without waiting for the reply.
+    void Check_SendServer_RequestReflashRankList();
+    /// Notes the squad as it is, since a revival resets it before the upload goes out.
+    void SaveBestSoldier() { m_RequestReflashRankList_Squad = SquadSummary::OfPlayer(); }
+
+    // The cloud: cloud_flows.cpp
+
+    /// Starts a cloud save (1) or a cloud load (2). Both begin with the version check.
+    void check_server(int saveloadtype);
+    /// What the player's yes to the cloud's summary does.
+    static void LastLoad();
+    static void LastSave();
+
+    std::string m_SendServer_TempNickname;
+
+    /// Set by the client. A reply is the client's own object, which lasts for the run.
+    bool m_Receive_ConnectServer = false;
+    bool m_Receive_SendServer_CheckServerVersion = false;
+    bool m_Receive_SendServer_CreateNickname = false;
+    bool m_Receive_SendServer_RequestRankList = false;
+    const ResponseCheckServerVersion_v32* m_Receive_SendServer_CheckServerVersion_Data = nullptr;
+    const ResponseInputData_v32* m_Receive_SendServer_CreateNickname_Data = nullptr;
+    /// This one is also the rank list that the screen shows, until the server's time for it has passed.
+    const ResponseRankListData_v32* m_Receive_SendServer_RequestRankList_Data = nullptr;
+
+private:
+    static void ShowOverlay(bool shown);
+    static void StartFlow(Routine routine);
+    void ConnectOrSend(Server_ConnectType type);
+    void Proceed();
+    void RequestRankListIfAccepted();
+
+    void SendServer_CheckServerVersion();
+    void SendServer_CreateNickname();
+    void SendServer_RequestRankList();
+    void SendServer_RequestReflashRankList() const;
+
+    static Routine AwaitReply(const bool* received);
+    Routine Process_Connect_Server();
+    Routine Process_Check_SendServer_CheckServerVersion();
+    Routine Process_Check_SendServer_CreateNickname();
+    Routine Process_Check_SendServer_RequestRankList();
+    void VersionAccepted();
+    static void RankListAnswered(const ResponseRankListData_v32& reply);
+
+    static void StartLoadCloud() { ReadCloudThen(Process_LoadCloud); }
+    static void StartSaveCloud() { ReadCloudThen(Process_LoadCloud_Save); }
+    static void ReadCloudThen(Routine (*process)());
+    static Routine Process_LoadCloud();
+    static Routine Process_LoadCloud_Save();
+
+    /// What follows once the connection is made, or the version accepted.
+    Server_ConnectType m_Server_ConnectType = Server_ConnectType::None;
+    SquadSummary m_RequestReflashRankList_Squad;
+};
+
+} // namespace ruvenhall
