@@ -26,7 +26,9 @@ Routine AwaitSnapshot() {
     co_await Seconds(0.05f);
 }
 
-void ShowMessage(std::string_view textId) { UIMgr::Instance().OnePopup->SetActive(true, DBMgr::GetText(textId)); }
+void ShowMessage(std::string_view textId) {
+    UIMgr::Instance().OnePopup->SetActive(true, DBMgr::GetText(textId));
+}
 
 } // namespace
 
@@ -37,9 +39,13 @@ void OnlineFlows::check_server(int saveloadtype) {
         Cehck_SendServer_RequestCheckServerVersion(Server_ConnectType::VersionCheck_LoadData);
 }
 
-void OnlineFlows::LastLoad() { GamesServiceMgr::Instance().LoadGameData(); }
+void OnlineFlows::LastLoad() {
+    GamesServiceMgr::Instance().LoadGameData();
+}
 
-void OnlineFlows::LastSave() { GamesServiceMgr::Instance().SaveToCloud(); }
+void OnlineFlows::LastSave() {
+    GamesServiceMgr::Instance().SaveToCloud();
+}
 
 void OnlineFlows::ReadCloudThen(Routine (*process)()) {
     const auto read = [process] {

@@ -9,7 +9,9 @@
 
 namespace ruvenhall {
 
-void ShowFlag(Texture& texture, int flag) { texture.SetNumber(flag == 0 || texture.HasNumber(flag) ? flag : NeutralFlag); }
+void ShowFlag(Texture& texture, int flag) {
+    texture.SetNumber(flag == 0 || texture.HasNumber(flag) ? flag : NeutralFlag);
+}
 
 void FlagCell::OnCreate() {
     for (int slot = 0; slot < Slots; ++slot) {

@@ -17,7 +17,9 @@ void RebuildTabs() {
         if (tabs.IsSoldierListShown())
             tabs.RebuildSoldierTab();
         break;
-    case ContentsState::Item: tabs.RebuildItemList(); break;
+    case ContentsState::Item:
+        tabs.RebuildItemList();
+        break;
     case ContentsState::Dungeon:
         //> lead: UIMgr::Instance().Dungeon->ScrollSetting();
         break;
@@ -25,7 +27,8 @@ void RebuildTabs() {
         tabs.RefreshGachaBadge();
         tabs.RefreshShopRows(ShopTabType::Gacha);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -14,8 +14,8 @@ struct ResponseRankListData_v32;
 
 /// The part of `UIMgr` that talks to the ranking server and the cloud.
 ///
-/// Every flow is connect-or-send: its request goes out at once on an open connection, and otherwise as soon as
-/// one has been made. Each wait ends after ten seconds with a toast, and nothing is tried again.
+/// Every flow is connect-or-send: its request goes out at once on an open connection, and otherwise as soon
+/// as one has been made. Each wait ends after ten seconds with a toast, and nothing is tried again.
 class OnlineFlows {
 public:
     // The ranking: ranking_flows.cpp

@@ -9,8 +9,12 @@
 namespace ruvenhall {
 
 RankCellData::RankCellData(const RankDataInfo2& entry)
-    : m_Flag(entry.Flag), m_Nickname(entry.NickName), m_Stage(entry.Stage), onPodium(entry.Rank >= 1 && entry.Rank <= 3) {
-    const std::array<std::string_view, 3> podium{Constant::Rank_Num1, Constant::Rank_Num2, Constant::Rank_Num3};
+    : m_Flag(entry.Flag),
+      m_Nickname(entry.NickName),
+      m_Stage(entry.Stage),
+      onPodium(entry.Rank >= 1 && entry.Rank <= 3) {
+    const std::array<std::string_view, 3> podium{Constant::Rank_Num1, Constant::Rank_Num2,
+                                                 Constant::Rank_Num3};
     m_Rank = onPodium ? podium.at(entry.Rank - 1) : Constant::Rank_Num_Over4;
     m_Rank += entry.Rank == RankDataInfo2::Unranked ? "-" : std::to_string(entry.Rank);
 }

@@ -25,16 +25,19 @@ constexpr std::string_view VersionTooLow = "1000000991";
 constexpr std::string_view RecordRefused = "1000000993";
 
 bool IsVersionCheck(Server_ConnectType type) {
-    return type >= Server_ConnectType::VersionCheck_CreateNickname && type <= Server_ConnectType::VersionCheck_LoadData;
+    return type >= Server_ConnectType::VersionCheck_CreateNickname &&
+           type <= Server_ConnectType::VersionCheck_LoadData;
 }
 
 /// An upload goes on behind the player's back.
 bool IsUpload(Server_ConnectType type) {
-    return type == Server_ConnectType::SendReflashData || type == Server_ConnectType::VersionCheck_SendReflashData;
+    return type == Server_ConnectType::SendReflashData ||
+           type == Server_ConnectType::VersionCheck_SendReflashData;
 }
 
 void DemandUpdate() {
-    UIMgr::Instance().OnePopup->SetActive(true, DBMgr::GetText(VersionTooLow), {}, UiYesNoPopupType::ApplicationQuit_Version);
+    UIMgr::Instance().OnePopup->SetActive(true, DBMgr::GetText(VersionTooLow), {},
+                                          UiYesNoPopupType::ApplicationQuit_Version);
 }
 
 /// Tells the player of a refusal that both the registration and the list can meet. False for any other code.
@@ -44,10 +47,17 @@ bool ReportRefusal(ErrorCode code) {
         ShowToast(Blocked);
         PlayerMgr::Instance().RankBlock = true;
         return true;
-    case ErrorCode::BlockData2: ShowToast(RecordRefused); return true;
-    case ErrorCode::LowVersion: ShowToast(VersionTooLow); return true;
-    case ErrorCode::LowVersion2: DemandUpdate(); return true;
-    default: return false;
+    case ErrorCode::BlockData2:
+        ShowToast(RecordRefused);
+        return true;
+    case ErrorCode::LowVersion:
+        ShowToast(VersionTooLow);
+        return true;
+    case ErrorCode::LowVersion2:
+        DemandUpdate();
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -64,9 +74,13 @@ void SetNickname(std::string nickname, DateTime given) {
 
 } // namespace
 
-void OnlineFlows::ShowOverlay(bool shown) { UIMgr::Instance().SmallLoading->SetActive(shown); }
+void OnlineFlows::ShowOverlay(bool shown) {
+    UIMgr::Instance().SmallLoading->SetActive(shown);
+}
 
-void OnlineFlows::StartFlow(Routine routine) { StartRoutine(UIMgr::Instance().Owner(), std::move(routine)); }
+void OnlineFlows::StartFlow(Routine routine) {
+    StartRoutine(UIMgr::Instance().Owner(), std::move(routine));
+}
 
 void OnlineFlows::OpenRanking() {
     const PlayerMgr& player = PlayerMgr::Instance();
@@ -93,13 +107,21 @@ void OnlineFlows::RequestRankListIfAccepted() {
         Check_SendServer_RequestRankList();
 }
 
-void OnlineFlows::Cehck_SendServer_RequestCheckServerVersion(Server_ConnectType connecttype) { ConnectOrSend(connecttype); }
+void OnlineFlows::Cehck_SendServer_RequestCheckServerVersion(Server_ConnectType connecttype) {
+    ConnectOrSend(connecttype);
+}
 
-void OnlineFlows::Check_SendServer_CreateNickname() { ConnectOrSend(Server_ConnectType::CreateNickname); }
+void OnlineFlows::Check_SendServer_CreateNickname() {
+    ConnectOrSend(Server_ConnectType::CreateNickname);
+}
 
-void OnlineFlows::Check_SendServer_RequestRankList() { ConnectOrSend(Server_ConnectType::RequestRankList); }
+void OnlineFlows::Check_SendServer_RequestRankList() {
+    ConnectOrSend(Server_ConnectType::RequestRankList);
+}
 
-void OnlineFlows::Check_SendServer_RequestReflashRankList() { ConnectOrSend(Server_ConnectType::SendReflashData); }
+void OnlineFlows::Check_SendServer_RequestReflashRankList() {
+    ConnectOrSend(Server_ConnectType::SendReflashData);
+}
 
 void OnlineFlows::ConnectOrSend(Server_ConnectType type) {
     if (!IsUpload(type))
@@ -121,24 +143,36 @@ void OnlineFlows::Proceed() {
     if (IsVersionCheck(m_Server_ConnectType))
         return SendServer_CheckServerVersion();
     switch (m_Server_ConnectType) {
-    case Server_ConnectType::CreateNickname: return SendServer_CreateNickname();
-    case Server_ConnectType::SendReflashData: return SendServer_RequestReflashRankList();
-    case Server_ConnectType::RequestRankList: return SendServer_RequestRankList();
-    case Server_ConnectType::SaveData: return StartSaveCloud();
-    case Server_ConnectType::LoadData: return StartLoadCloud();
-    default: return;
+    case Server_ConnectType::CreateNickname:
+        return SendServer_CreateNickname();
+    case Server_ConnectType::SendReflashData:
+        return SendServer_RequestReflashRankList();
+    case Server_ConnectType::RequestRankList:
+        return SendServer_RequestRankList();
+    case Server_ConnectType::SaveData:
+        return StartSaveCloud();
+    case Server_ConnectType::LoadData:
+        return StartLoadCloud();
+    default:
+        return;
     }
 }
 
 void OnlineFlows::VersionAccepted() {
     PlayerMgr::Instance().Connected_Server = 1;
     switch (m_Server_ConnectType) {
-    case Server_ConnectType::VersionCheck_CreateNickname: return SendServer_CreateNickname();
-    case Server_ConnectType::VersionCheck_SendReflashData: return SendServer_RequestReflashRankList();
-    case Server_ConnectType::VersionCheck_RequestRankList: return SendServer_RequestRankList();
-    case Server_ConnectType::VersionCheck_SaveData: return StartSaveCloud();
-    case Server_ConnectType::VersionCheck_LoadData: return StartLoadCloud();
-    default: return;
+    case Server_ConnectType::VersionCheck_CreateNickname:
+        return SendServer_CreateNickname();
+    case Server_ConnectType::VersionCheck_SendReflashData:
+        return SendServer_RequestReflashRankList();
+    case Server_ConnectType::VersionCheck_RequestRankList:
+        return SendServer_RequestRankList();
+    case Server_ConnectType::VersionCheck_SaveData:
+        return StartSaveCloud();
+    case Server_ConnectType::VersionCheck_LoadData:
+        return StartLoadCloud();
+    default:
+        return;
     }
 }
 

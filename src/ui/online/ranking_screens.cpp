@@ -12,15 +12,26 @@ void RegisterOnlineComponents() {
     RegisterComponent<RankCell>("RankCell");
 }
 
-void RankingScreens::CacheBestSoldier() { UIMgr::Instance().SaveBestSoldier(); }
+void RankingScreens::CacheBestSoldier() {
+    UIMgr::Instance().SaveBestSoldier();
+}
 
-void RankingScreens::UploadRank() { UIMgr::Instance().Check_SendServer_RequestReflashRankList(); }
+void RankingScreens::UploadRank() {
+    UIMgr::Instance().Check_SendServer_RequestReflashRankList();
+}
 
-void RankingScreens::CheckVersionThenUploadRank() { UIMgr::Instance().Cehck_SendServer_RequestCheckServerVersion(Server_ConnectType::VersionCheck_SendReflashData); }
+void RankingScreens::CheckVersionThenUploadRank() {
+    UIMgr::Instance().Cehck_SendServer_RequestCheckServerVersion(
+        Server_ConnectType::VersionCheck_SendReflashData);
+}
 
-void RankingScreens::DropCachedRankList() { UIMgr::Instance().m_Receive_SendServer_RequestRankList_Data = nullptr; }
+void RankingScreens::DropCachedRankList() {
+    UIMgr::Instance().m_Receive_SendServer_RequestRankList_Data = nullptr;
+}
 
-void OnlineScreens::ServerConnected() { UIMgr::Instance().m_Receive_ConnectServer = true; }
+void OnlineScreens::ServerConnected() {
+    UIMgr::Instance().m_Receive_ConnectServer = true;
+}
 
 void OnlineScreens::NicknameAnswered(const ResponseInputData_v32& reply) {
     UIMgr::Instance().m_Receive_SendServer_CreateNickname_Data = &reply;

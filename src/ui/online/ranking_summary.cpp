@@ -27,11 +27,13 @@ std::string GetMySoldierList() {
 /// The summed levels of the items of one rank that strengthen the whole squad in battle.
 int GetItemHighLevel(int rank) {
     using enum SkillType;
-    constexpr std::array counted{Increase_Attack_All, Increase_HP_All, Increase_SkillDamage_All,
-                                 Increase_Critical_All, Increase_CriticalDamage_All, Increase_HealRecovery_All};
+    constexpr std::array counted{Increase_Attack_All,         Increase_HP_All,
+                                 Increase_SkillDamage_All,    Increase_Critical_All,
+                                 Increase_CriticalDamage_All, Increase_HealRecovery_All};
     int levels = 0;
     for (const auto& item : PlayerMgr::Instance().Item) {
-        const DBSkill* skill = item->DB && item->DB->Rank == rank ? DBMgr::Get<DBSkill>(item->DB->SkillIndex) : nullptr;
+        const DBSkill* skill =
+            item->DB && item->DB->Rank == rank ? DBMgr::Get<DBSkill>(item->DB->SkillIndex) : nullptr;
         if (skill && std::ranges::count(counted, skill->Type) > 0)
             levels += item->Level;
     }
@@ -47,7 +49,8 @@ int AttributeLevel(SkillType type) {
 
 SquadSummary SquadSummary::OfPlayer() {
     const SoldierCellData* best = GetMyBestSoldier();
-    return best ? SquadSummary{best->Level, best->Transcend, best->Enchant, GetMySoldierList()} : SquadSummary{};
+    return best ? SquadSummary{best->Level, best->Transcend, best->Enchant, GetMySoldierList()}
+                : SquadSummary{};
 }
 
 void Summarise(PlayerSummary& request, const SquadSummary& squad) {

@@ -44,11 +44,14 @@ bool UIChangeFlagPanel::Close() {
 void UIChangeFlagPanel::ScrollSetting() const {
     std::vector<std::shared_ptr<FlagCellData>> rows;
     for (int start = 0; start <= CountryFlags; start += FlagCell::Slots)
-        rows.emplace_back(std::make_shared<FlagCellData>())->m_StartNum = start < CountryFlags ? start : NeutralFlag;
+        rows.emplace_back(std::make_shared<FlagCellData>())->m_StartNum =
+            start < CountryFlags ? start : NeutralFlag;
     m_ScrollView->Fill(rows);
 }
 
-void UIChangeFlagPanel::UpdateCellRefresh() const { m_ScrollView->ForEachRow<FlagCell>(&FlagCell::Refresh); }
+void UIChangeFlagPanel::UpdateCellRefresh() const {
+    m_ScrollView->ForEachRow<FlagCell>(&FlagCell::Refresh);
+}
 
 void UIChangeFlagPanel::OnClickSprite(Object&) {
     SoundMgr::Instance().Play_Button_Touch();

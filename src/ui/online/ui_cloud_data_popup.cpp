@@ -22,7 +22,7 @@ bool UICloudDataPopup::SetActive(bool isActive, const std::string& bodytext, boo
     }
     m_issave = issave;
     m_MessageLabel->text = DBMgr::GetText(issave ? "1000000928" : "1000000957");
-    m_MessageLabel1->text = Trim(bodytext);
+    m_MessageLabel1->text = Strings::Trim(bodytext);
     Find("Save Question").SetActive(issave);
     Find("Load Question").SetActive(!issave);
     Open();

@@ -24,6 +24,8 @@ bool UICSRewardPopup::SetActive(bool isActive, const std::string& bodytext, bool
     return true;
 }
 
-void UICSRewardPopup::OnClickSprite(Object&) { SetActive(false); }
+void UICSRewardPopup::OnClickSprite(Object&) {
+    SetActive(false);
+}
 
 } // namespace ruvenhall

@@ -39,7 +39,9 @@ bool UIRankCreatePopup::SetActive(bool isActive) {
     return true;
 }
 
-void UIRankCreatePopup::ChangeFlag() const { ShowFlag(*m_FlagTexture, PlayerMgr::Instance().RankingFlag); }
+void UIRankCreatePopup::ChangeFlag() const {
+    ShowFlag(*m_FlagTexture, PlayerMgr::Instance().RankingFlag);
+}
 
 void UIRankCreatePopup::OnChangeInput() {
     fileName = m_nickname_input->Value();

@@ -13,7 +13,9 @@ namespace ruvenhall {
 
 namespace {
 
-const ResponseRankListData_v32* CachedList() { return UIMgr::Instance().m_Receive_SendServer_RequestRankList_Data; }
+const ResponseRankListData_v32* CachedList() {
+    return UIMgr::Instance().m_Receive_SendServer_RequestRankList_Data;
+}
 
 } // namespace
 
@@ -45,7 +47,9 @@ void UIRankListPanel::ScrollSetting() const {
     m_ScrollView->Grid().ScrollTo(0);
 }
 
-void UIRankListPanel::UpdateCellRefresh() const { m_ScrollView->ForEachRow<RankCell>(&RankCell::Refresh); }
+void UIRankListPanel::UpdateCellRefresh() const {
+    m_ScrollView->ForEachRow<RankCell>(&RankCell::Refresh);
+}
 
 void UIRankListPanel::ChangeFlag() const {
     if (!CachedList())
