@@ -5,12 +5,11 @@
 #include "platform/http.h"
 #include "platform/store.h"
 #include "player/player_mgr.h"
+#include "player/support_reward.h"
 #include "runtime/sound_mgr.h"
 #include "services/server_locator.h"
 
 #include <fmt/core.h>
-
-#include <span>
 
 namespace ruvenhall {
 
@@ -39,24 +38,18 @@ constexpr NamedReward NamedRewards[] = {
     {406, "★5~6 Equipment Random Box", "★5~6 장비뽑기 티켓"},
 };
 
-/// Codes in a row that are each named by an amount and the same word.
-struct AmountRewards {
-    NamedReward first;
-    std::span<const int> amounts;
-};
-
+/// The shop's larger packs of carat have the codes from this one on.
+constexpr int FirstPack = 8;
 constexpr int PackAmounts[] = {550, 1200, 3900, 7000, 17000};
-constexpr int CaratAmounts[] = {100, 500, 1000, 2000, 3000, 5000, 10000, 20000, 30000, 50000, 100000};
-constexpr int HonorAmounts[] = {1000,   5000,   10000,  20000,   30000,     50000,   100000,
-                                200000, 300000, 500000, 1000000, 100000000, 10000000};
-constexpr int SoulStoneAmounts[] = {10, 50, 100, 200, 300, 500, 1000, 2000, 3000, 5000, 10000};
 
-constexpr AmountRewards AmountRows[] = {
-    {{8, "Jewel", "보석"}, PackAmounts},
-    {{101, "Jewel", "보석"}, CaratAmounts},
-    {{201, "Honor", "훈장"}, HonorAmounts},
-    {{301, "SoulStone", "영혼석"}, SoulStoneAmounts},
-};
+std::string AmountName(const GoodsAmount& reward, bool korean) {
+    const char* word = korean ? "보석" : "Jewel";
+    if (reward.goods == GoodsType::Honor)
+        word = korean ? "훈장" : "Honor";
+    else if (reward.goods == GoodsType::SoulStone)
+        word = korean ? "영혼석" : "SoulStone";
+    return fmt::format("{} {}", reward.amount, word);
+}
 
 /// The service's reply, if one came and it reports success.
 template <class Response, class Request>
@@ -109,15 +102,14 @@ std::optional<std::vector<TypeValueObj>> BillingMgr::CheckAndGetReward() {
 }
 
 std::string BillingMgr::GetProductName(int productcode) {
-    const auto words =
-        PlayerMgr::Instance().m_Language == Language::KR ? &NamedReward::korean : &NamedReward::english;
+    const bool korean = PlayerMgr::Instance().m_Language == Language::KR;
     for (const NamedReward& reward : NamedRewards)
         if (reward.code == productcode)
-            return reward.*words;
-    for (const auto& [first, amounts] : AmountRows)
-        if (productcode >= first.code && productcode - first.code < std::ssize(amounts))
-            return fmt::format("{} {}", amounts[productcode - first.code], first.*words);
-    return {};
+            return korean ? reward.korean : reward.english;
+    if (productcode >= FirstPack && productcode - FirstPack < std::ssize(PackAmounts))
+        return AmountName({GoodsType::Carat, PackAmounts[productcode - FirstPack]}, korean);
+    const auto plain = AmountOfRewardCode(productcode);
+    return plain ? AmountName(*plain, korean) : std::string();
 }
 
 std::optional<std::string> BillingMgr::StorePrice(int num) {
