@@ -35,9 +35,9 @@ std::optional<std::string> CloudSummary(std::span<const std::uint8_t> save) {
         return std::nullopt;
     try {
         return Line("[FFFA81]", "1000000121", std::to_string(root->SoldierTeamLevel())) +
-               Line(Constant::CaratColor, "1000000203", AmountText(root->CaratNew(), root->Carat())) +
-               Line(Constant::HonorColor, "1000000202", AmountText(root->HonorNew(), root->Honor())) +
-               Line("[76ff60]", "1000000956", AmountText(root->SoulStoneNew(), root->SoulStone()));
+               Line(Constant::CaratColor, "1000000203", AmountText(root->Carat_New(), root->Carat())) +
+               Line(Constant::HonorColor, "1000000202", AmountText(root->Honor_New(), root->Honor())) +
+               Line("[76ff60]", "1000000956", AmountText(root->SoulStone_New(), root->SoulStone()));
     } catch (const std::exception&) {
         return std::nullopt;
     }
