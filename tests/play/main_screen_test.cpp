@@ -48,8 +48,9 @@ TEST_F(MainScreenTest, APauseSavesForAGameThatIsThenKilled) {
 }
 
 TEST_F(MainScreenTest, TheBackKeyWalksTheStackAndThenAsksToQuit) {
-    // Yes ends the game, so the last line is never reached.
-    EXPECT_THAT(Play(Script("back_key") + "wait 1\nprint 'Stage Count Label'"), testing::IsEmpty());
+    Save();
+    const Outcome outcome = Run(Script("back_key") + "wait 1");
+    EXPECT_THAT(outcome.errors, testing::HasSubstr("wait 1: the game has quit"));
 }
 
 TEST_F(MainScreenTest, TheFreeBoxPaysOnceADay) {
