@@ -57,6 +57,10 @@ void ServerLocator::SetEmbeddedClock() {
     m_embeddedTicks = DateTime::Now().Ticks();
 }
 
+void ServerLocator::StopEmbedded() {
+    m_embedded.reset();
+}
+
 void ServerLocator::StartEmbedded() {
     try {
         ServerOptions options;

@@ -30,6 +30,8 @@ public:
 
     /// Gives the embedded server the device's time, which its own threads may not read.
     void SetEmbeddedClock();
+    /// Ends those threads and closes the database, for the end of the game.
+    void StopEmbedded();
 
 private:
     void StartEmbedded();

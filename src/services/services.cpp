@@ -10,6 +10,7 @@
 #include "services/ad_mgr.h"
 #include "services/analytics_mgr.h"
 #include "services/billing_mgr.h"
+#include "services/client.h"
 #include "services/games_service_mgr.h"
 #include "services/push_mgr.h"
 #include "services/server_locator.h"
@@ -87,6 +88,9 @@ Services::Services(std::string_view server) : m_ports(std::make_unique<Ports>())
     RegisterComponent<AdConsentMgr>("AdConsentMgr");
 }
 
-Services::~Services() = default;
+Services::~Services() {
+    Client::Instance().Destroy();
+    ServerLocator::Instance().StopEmbedded();
+}
 
 } // namespace ruvenhall
