@@ -86,8 +86,6 @@ public:
 
     //> boxes: Start_PaidReward_Carat, Start_PaidReward_CardAndItem and their routines, in a file of your own
 
-    //> services: PushUpdate, if it lives here
-
     bool m_InitEnd = false;
     /// The revival's alarm has been shown since the game started.
     bool m_RevivalAlarm_allowshow = false;
