@@ -53,6 +53,19 @@ TEST_F(StartUpTest, AKoreanDeviceGoesOnOnlyWithBothTermsTickedAndAsksOnce) {
     Drive(ToMainScreen, "--locale ko_KR");
 }
 
+TEST_F(StartUpTest, AEuropeanPlayerAnswersTheConsentFormBeforeTheTitle) {
+    Save();
+    Drive(R"(
+        until "Consent Allow"
+        wait 30
+        tap "Consent Allow"
+        until Logo
+        until "Quest Sprite"
+    )",
+          "--locale de_DE");
+    EXPECT_TRUE(Player().m_gdpr_agree_new);
+}
+
 TEST_F(StartUpTest, ADamagedSaveIsKeptAndTheBackupTakesItsPlace) {
     Player().m_Carat_New = 4321;
     Util::ByteArrayToFile(BackupFileName, Player().AllSaveBytes(false));

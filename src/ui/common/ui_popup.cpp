@@ -40,7 +40,7 @@ bool UIPopup::SetActive(bool isActive, const std::string& message, std::shared_p
     m_PopupType = type;
     const bool quits = type == UiYesNoPopupType::ApplicationQuit;
     if (quits)
-        UIMgr::OpenMiddleBanner();
+        AdMgr::Instance().ShowMiddle();
     MainPanel->Owner().position = {0, quits ? QuitQuestionY : 0, 0};
     m_MessageLabel->text = message;
     ShowPrice();

@@ -92,11 +92,11 @@ void UIMgr::SetActiveContents(UiActiveState state, [[maybe_unused]] bool isActiv
 }
 
 void UIMgr::OpenBanner() {
-    //> main: AdMgr::Instance().ShowBanner();
+    AdMgr::Instance().ShowBanner();
 }
 
 void UIMgr::OpenMiddleBanner() {
-    //> main: AdMgr::Instance().ShowMiddle();
+    AdMgr::Instance().ShowMiddle();
 }
 
 } // namespace ruvenhall
