@@ -19,6 +19,7 @@
 #include "ui/common/ui_small_loading.h"
 #include "ui/common/ui_system_ad_comment_popup.h"
 #include "ui/main/ui_mgr.h"
+#include "ui/rewards/ui_box.h"
 
 namespace ruvenhall {
 
@@ -57,7 +58,7 @@ void TapBattlefield(Vec2 point) {
 void PressBack() {
     const UIMgr& ui = UIMgr::Instance();
     UIActiveMgr& panels = UIActiveMgr::Instance();
-    if (ui.SmallLoading->Active())
+    if (ui.Box->IsBackButtonAct() || ui.SmallLoading->Active())
         return;
 
     if (ui.SystemADCommentPopup->Active()) {
@@ -68,7 +69,7 @@ void PressBack() {
             AdMgr::Instance().HideBanner();
             AdMgr::Instance().HideMiddle();
         }
-    } else {
+    } else if (!ui.Box->BoxRewardActive()) {
         ui.Popup->SetActive(true, DBMgr::GetText("1000000054"), nullptr, UiYesNoPopupType::ApplicationQuit);
     }
 }

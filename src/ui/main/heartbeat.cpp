@@ -17,7 +17,7 @@
 
 //> soldiers: includes
 
-//> boxes: includes
+#include "ui/rewards/ui_box.h"
 
 #include "ui/rewards/ui_helper_panel.h"
 
@@ -67,7 +67,7 @@ void UIMgr::CheckRevivalFX() {
 void UIMgr::UpdateScreens() {
     //> Quest->Update(); Dungeon->Update();
 
-    //> Box->Update();
+    Box->Update();
 
     //> SoldierBuyPopup->Update();
 

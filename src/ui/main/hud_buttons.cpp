@@ -13,7 +13,9 @@
 
 //> soldiers: includes
 
-//> boxes: includes
+#include "ui/rewards/ui_achievement.h"
+#include "ui/rewards/ui_box.h"
+#include "ui/rewards/ui_daily_achievement.h"
 
 #include "ui/rewards/ui_option.h"
 #include "ui/rewards/ui_player_info_panel.h"
@@ -44,9 +46,9 @@ void UIMgr::OnClickSprite(Object& ptr) {
     } else if (name == "Achievement Sprite") {
         OpenWithBanner([this] { SetActiveContents(UiActiveState::Achievement, true); });
     } else if (name == "Daily Achievement Sprite") {
-        //> OpenWithBanner([this] { DailyAchievement->SetActive(true); });
+        OpenWithBanner([this] { DailyAchievement->SetActive(true); });
     } else if (name == "Box Sprite") {
-        //> OpenWithBanner([this] { Box->SetActive(true); });
+        OpenWithBanner([this] { Box->SetActive(true); });
     } else if (name == "Attribute Sprite") {
         //> OpenWithBanner([this] { Attribute->SetActive(true); });
     } else if (name == "Collection Soldier Sprite") {
@@ -87,7 +89,7 @@ void UIMgr::SetActiveContents(UiActiveState state, [[maybe_unused]] bool isActiv
     if (state == UiActiveState::SoldierStatus) {
         //> SoldierStatus->SetActive(isActive, false, std::dynamic_pointer_cast<SoldierCellData>(obj));
     } else if (state == UiActiveState::Achievement) {
-        //> Achievement->SetActive(isActive);
+        Achievement->SetActive(isActive);
     }
 }
 

@@ -10,7 +10,13 @@
 
 //> soldiers: includes
 
-//> boxes: includes
+#include "ui/rewards/ui_achievement.h"
+#include "ui/rewards/ui_box.h"
+#include "ui/rewards/ui_box_double.h"
+#include "ui/rewards/ui_box_info_popup.h"
+#include "ui/rewards/ui_daily_achievement.h"
+#include "ui/rewards/ui_paid_reward_popup.h"
+#include "ui/rewards/ui_type_dungeon_reward_panel.h"
 
 #include "ui/rewards/ui_gdpr_popup.h"
 #include "ui/rewards/ui_helper_panel.h"
@@ -51,13 +57,13 @@ void UIMgr::CreateScreens() {
 
     //> Build(SoldierRank);
 
-    //> Build(Box);
+    Build(Box);
 
-    //> Build(Box_Double);
+    Build(Box_Double);
 
     //> Build(Item);
 
-    //> Build(TypeDungeonReward);
+    Build(TypeDungeonReward);
 
     Build(Popup);
 
@@ -69,7 +75,7 @@ void UIMgr::CreateScreens() {
 
     Build(OnePopup);
 
-    //> Build(PaidRewardPopup);
+    Build(PaidRewardPopup);
 
     Build(OnePopup_CSReward);
 
@@ -79,7 +85,7 @@ void UIMgr::CreateScreens() {
 
     //> Build(ItemInfoPopup);
 
-    //> Build(BoxInfoPopup);
+    Build(BoxInfoPopup);
 
     //> Build(GachaListPopup);
 
@@ -91,9 +97,9 @@ void UIMgr::CreateScreens() {
 
     Build(Review);
 
-    //> Build(Achievement);
+    Build(Achievement);
 
-    //> Build(DailyAchievement);
+    Build(DailyAchievement);
 
     //> Build(Attribute);
 

@@ -62,6 +62,8 @@ public:
     void OnClickSprite(Object& ptr);
     /// Opens or closes the achievements, or the details of the soldier `obj`.
     void SetActiveContents(UiActiveState state, bool isActive, const std::shared_ptr<RowData>& obj = nullptr);
+    /// Before the first stage that allows a revival, this only says so.
+    void OpenRevival();
     static void OpenBanner();
     static void OpenMiddleBanner();
 
@@ -84,7 +86,11 @@ public:
     /// Pays the free box and starts its wait of a day.
     void GetRandomItem_Inner(bool ismoreget = false);
 
-    //> boxes: Start_PaidReward_Carat, Start_PaidReward_CardAndItem and their routines, in a file of your own
+    // The closing of the purchase popup: paid_reward_routines.cpp
+
+    /// Each waits in real time for one of its two animations; the later one closes the popup.
+    RoutineHandle Start_PaidReward_Carat(int starttype);
+    RoutineHandle Start_PaidReward_CardAndItem(float anitime);
 
     bool m_InitEnd = false;
     /// The revival's alarm has been shown since the game started.
@@ -123,7 +129,9 @@ private:
     void CreateSkillButtons();
     void CreateRankingScreens();
 
-    void OpenRevival();
+    Routine PlayAni_GetCarat(int starttype);
+    Routine PlayAni_CardAndItem(float anitime);
+
     bool RefusesTab(Tab state) const;
     void ShowTabScreen(Tab tab, bool shown);
 

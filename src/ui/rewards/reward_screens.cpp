@@ -3,7 +3,17 @@
 #include "engine/template.h"
 #include "ui/main/ui_mgr.h"
 
-//> boxes: includes
+#include "battle/stage_mgr.h"
+#include "player/player_mgr.h"
+#include "ui/rewards/achievement_cell.h"
+#include "ui/rewards/box_cell.h"
+#include "ui/rewards/daily_achievement_cell.h"
+#include "ui/rewards/ui_achievement.h"
+#include "ui/rewards/ui_box.h"
+#include "ui/rewards/ui_box_double.h"
+#include "ui/rewards/ui_daily_achievement.h"
+#include "ui/rewards/ui_paid_reward_popup.h"
+#include "ui/rewards/ui_type_dungeon_reward_panel.h"
 
 #include "ui/rewards/ui_helper_panel.h"
 #include "ui/rewards/ui_idle_panel.h"
@@ -17,13 +27,72 @@
 
 namespace ruvenhall {
 
+namespace {
+
+AchievementScreen& ScreenOf(AchievementSubType list) {
+    const UIMgr& ui = UIMgr::Instance();
+    if (list == AchievementSubType::Daily)
+        return *ui.DailyAchievement;
+    return *ui.Achievement;
+}
+
+} // namespace
+
 void RegisterRewardComponents() {
-    //> boxes: RegisterComponent<Row>("Row");
+    RegisterComponent<BoxCell>("BoxCell");
+    RegisterComponent<AchievementCell>("AchievementCell");
+    RegisterComponent<DailyAchievementCell>("DailyAchievementCell");
 
     //> soldiers: RegisterComponent<Row>("Row");
 }
 
-//> boxes: bodies
+void RewardScreens::PresentReward(UIBoxRewardState state, const RewardInfo& reward) {
+    UIMgr::Instance().Box->BoxRewardAction(state, reward);
+}
+
+void RewardScreens::PresentAllBoxes(const RewardInfo2& rewards) {
+    UIMgr::Instance().Box->BoxRewardAction(UIBoxRewardState::RewardHonor_All, {}, rewards);
+}
+
+std::optional<RewardInfo> RewardScreens::PresentedReward() {
+    return UIMgr::Instance().Box->GetRewardInfo();
+}
+
+void RewardScreens::PresentDoubledCarat(int carat) {
+    UIMgr::Instance().Box_Double->BoxRewardAction(UIBoxRewardState::SingleCarat_Double, carat);
+}
+
+void RewardScreens::PresentPurchase(int num, int spriteNum, int carat) {
+    UIMgr::Instance().PaidRewardPopup->SetActive(true, num, spriteNum, carat);
+}
+
+void RewardScreens::PresentDungeonResult(bool win) {
+    UIMgr::Instance().TypeDungeonReward->SetActive(true, win, StageMgr::Instance().NowDungeonInfo);
+}
+
+void RewardScreens::RebuildBoxList() {
+    UIMgr::Instance().Box->ScrollSetting();
+}
+
+void RewardScreens::RemoveBoxRow(const std::shared_ptr<BoxCellData>& box) {
+    UIMgr::Instance().Box->UpdateCellRefresh_remove(box);
+}
+
+bool RewardScreens::IsAchievementListOpen(AchievementSubType list) {
+    return ScreenOf(list).Active();
+}
+
+void RewardScreens::RebuildAchievementList(AchievementSubType list) {
+    ScreenOf(list).ScrollSetting();
+}
+
+void RewardScreens::RefreshAchievementCarat(AchievementSubType list) {
+    ScreenOf(list).RefreshGoods(PlayerMgr::Instance().m_Carat_New);
+}
+
+void RewardScreens::RefreshDailyAllClear() {
+    UIMgr::Instance().DailyAchievement->CompleteSetting();
+}
 
 void RewardScreens::PresentOfflineReward(const std::string& time, const std::string& gold,
                                          const std::array<int, 4>& boxes) {

@@ -7,7 +7,18 @@ namespace ruvenhall {
 /// Answers the player's rules with the reward screens and the tutorial's guide.
 class RewardScreens : public RewardScreensPort {
 public:
-    //> boxes: overrides
+    void PresentReward(UIBoxRewardState state, const RewardInfo& reward) override;
+    void PresentAllBoxes(const RewardInfo2& rewards) override;
+    std::optional<RewardInfo> PresentedReward() override;
+    void PresentDoubledCarat(int carat) override;
+    void PresentPurchase(int num, int spriteNum, int carat) override;
+    void PresentDungeonResult(bool win) override;
+    void RebuildBoxList() override;
+    void RemoveBoxRow(const std::shared_ptr<BoxCellData>& box) override;
+    bool IsAchievementListOpen(AchievementSubType list) override;
+    void RebuildAchievementList(AchievementSubType list) override;
+    void RefreshAchievementCarat(AchievementSubType list) override;
+    void RefreshDailyAllClear() override;
 
     void PresentOfflineReward(const std::string& time, const std::string& gold,
                               const std::array<int, 4>& boxes) override;
