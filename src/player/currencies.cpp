@@ -131,6 +131,13 @@ bool PlayerMgr::SetGoods(GoodsType goodstype, SpendType spendtype, const BigInte
     return true;
 }
 
+void PlayerMgr::OpenQuest(QuestCellData& quest) {
+    quest.Use = 1;
+    quest.UpgradeLevel = 1;
+    m_LastOpenQuestIndex = quest.DB->Index;
+    SetGold(GoodsType::Gold, SpendType::Minus, 0);
+}
+
 void PlayerMgr::GoodsDirect(Object* starttrans, GoodsType goodstype, const BigInteger& value) {
     if (starttrans)
         BattlePort::Get().ShowGain(*starttrans, goodstype, value.ToString());

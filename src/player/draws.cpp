@@ -3,26 +3,11 @@
 #include "player/ports/growth_screens_port.h"
 #include "player/ports/reward_screens_port.h"
 #include "player/ports/services_port.h"
+#include "player/shop_entries.h"
 
 namespace ruvenhall {
 
 namespace {
-
-/// The three ranks of one kind of shop draw.
-struct DrawKind {
-    int firstGroup;
-    /// The soul stones that come with a draw of rank 1; each further rank doubles them.
-    int firstBonus;
-
-    /// 1 to 3, or 0 for a group that is none of the three.
-    int Rank(int group) const {
-        return group >= firstGroup && group < firstGroup + 3 ? group - firstGroup + 1 : 0;
-    }
-    int Bonus(int rank) const { return rank == 0 ? 0 : firstBonus << (rank - 1); }
-};
-
-constexpr DrawKind SoldierDraws{.firstGroup = 3, .firstBonus = 40};
-constexpr DrawKind ItemDraws{.firstGroup = 301, .firstBonus = 20};
 
 bool Pay(PlayerMgr& player, std::array<int, 3>& tickets, int rank, int carat) {
     if (rank == 0 || tickets[rank - 1] <= 0)

@@ -7,12 +7,35 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace ruvenhall {
 
 namespace {
 
 int Draw() {
     return Util::staticRandom.Next(0, Constant::MaxRatio);
+}
+
+/// Calls `visit` with the prize and the chance of each row that a draw from the group can pick.
+template <class Visit>
+void ForEachPrize(GachaType type, int group, Visit visit) {
+    for (int draw = 0; draw < Constant::MaxRatio;) {
+        const DBGacha* row = GachaRow(type, group, draw);
+        if (!row)
+            return;
+        const int end = std::min(row->Percent, Constant::MaxRatio);
+        visit(row->ValueIndex, static_cast<double>(end - draw) / Constant::MaxRatio);
+        draw = end;
+    }
+}
+
+template <class Prize>
+void AddOdds(GradeOdds& odds, GachaType type, int group, double groupChance) {
+    ForEachPrize(type, group, [&](int index, double chance) {
+        if (const auto* prize = DBMgr::Get<Prize>(index))
+            odds.at(prize->Rank - 1) += groupChance * chance;
+    });
 }
 
 } // namespace
@@ -50,6 +73,19 @@ const DBSoldier* GachaSoldier(int index) {
     if (!soldier)
         Console::Error(fmt::format("DBSoldierGacha in SoldierIndex Error : {}", index));
     return soldier;
+}
+
+GradeOdds SoldierOdds(int group) {
+    GradeOdds odds{};
+    AddOdds<DBSoldier>(odds, GachaType::SoldierGacha, group, 1);
+    return odds;
+}
+
+GradeOdds ItemOdds(int boxGroup) {
+    GradeOdds odds{};
+    ForEachPrize(GachaType::BoxGacha, boxGroup,
+                 [&](int group, double chance) { AddOdds<DBItem>(odds, GachaType::ItemGacha, group, chance); });
+    return odds;
 }
 
 } // namespace ruvenhall

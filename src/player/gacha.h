@@ -1,6 +1,9 @@
 #pragma once
 
+#include "constants/constant.h"
 #include "foundation/db_records.h"
+
+#include <array>
 
 namespace ruvenhall {
 
@@ -20,5 +23,12 @@ const DBItem* RollItem(int boxGroup);
 
 /// The soldier that a gacha row names. Null, after an error on the console, when there is none.
 const DBSoldier* GachaSoldier(int index);
+
+/// The chance of each grade, from 0 to 1; entry 0 is for grade 1.
+using GradeOdds = std::array<double, Constant::MaxRank>;
+
+/// What `RollSoldier` and `RollItem` give for a group, by the same table.
+GradeOdds SoldierOdds(int group);
+GradeOdds ItemOdds(int boxGroup);
 
 } // namespace ruvenhall

@@ -67,6 +67,8 @@ public:
     /// towards its achievements. Without `isdirect`, showing a carat gain is left to the caller.
     bool SetGoods(GoodsType goodstype, SpendType spendtype, const BigInteger& value,
                   bool upgateAchievement = true, bool isdirect = true);
+    /// Opens a quest that has been paid for, at level 1, and shows what the gold buys now.
+    void OpenQuest(QuestCellData& quest);
     /// Floats a gain's label up from `starttrans`, if there is one. Pays nothing.
     void GoodsDirect(Object* starttrans, GoodsType goodstype, const BigInteger& value);
     /// Writes the carat balance into its label, whatever `value` is.
@@ -145,6 +147,8 @@ public:
     /// The paid refill: spends `Constant::SoldierChangePriceCarat` on new offers. Returns false, at no cost,
     /// when the balance is short or a roll finds no soldier.
     bool BuySoldierRefill();
+    /// Has the soldier tab rebuild its list, if that is on show.
+    static void RebuildShownSoldierTab();
 
     // Items and attributes: items.cpp
 
@@ -201,6 +205,7 @@ public:
 
     /// Starts the cool-down and the dragon's strike. Returns false when it does no damage.
     bool SetGlobalSkill(int num);
+    BoostState StateOf(Boost boost);
     /// Starts a boost. Returns false when it runs already.
     bool StartBoost(Boost boost);
     bool SetSpeedUpSkill() { return StartBoost(Boost::Speed); }
@@ -335,7 +340,6 @@ private:
     void ResetQuests();
     /// Adds one copy of a kind: to its record when there is one, else to the squad while that has room.
     std::shared_ptr<SoldierCellData> GrantSoldier(const DBSoldier& kind, bool announceStorage);
-    static void RebuildShownSoldierTab();
     /// Calls `call` after some seconds of game time, whichever screens come and go meanwhile.
     void CallLater(float seconds, std::function<void()> call) const;
     void CompleteRevival();

@@ -32,6 +32,10 @@ int QuestCellData::CalcEndTime() const {
     return std::max(1, Truncate(static_cast<float>(DB->Time) / (bonus / 100 + 1)));
 }
 
+void QuestCellData::StartRun() {
+    EndTimeTick = PlayerMgr::Instance().GameTime.AddSeconds(CalcEndTime()).Ticks();
+}
+
 ItemCellData::ItemCellData(const DBItem* db)
     : DB(db), skill(db ? DBMgr::Get<DBSkill>(db->SkillIndex) : nullptr), Level(1) {}
 

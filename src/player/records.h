@@ -48,6 +48,8 @@ struct QuestCellData : RowData {
     BigInteger CalcOpenGold() const;
     /// The seconds of one pass; at least 1.
     int CalcEndTime() const;
+    /// Starts a pass at the present game time.
+    void StartRun();
 
     const DBQuest* DB = nullptr;
     /// The game clock's ticks at which the running pass ends; 0 while none runs.

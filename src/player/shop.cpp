@@ -6,6 +6,7 @@
 #include "player/ports/main_screen_port.h"
 #include "player/ports/reward_screens_port.h"
 #include "player/ports/services_port.h"
+#include "player/shop_entries.h"
 
 #include <fmt/format.h>
 
@@ -15,12 +16,7 @@ namespace ruvenhall {
 
 namespace {
 
-constexpr int RemoveAds = 6;
-constexpr int OneTimePackage = 15;
-constexpr int FirstSoldierDraw = 16;
-constexpr int FirstItemDraw = 19;
-constexpr int DailyFreeCarat = 22;
-constexpr int AdFreePackage = 23;
+using namespace ShopNum;
 
 /// An entry that costs money.
 struct Product {
@@ -40,8 +36,8 @@ constexpr std::array<Product, 11> Products{{
     {10, "jewel_3900"},
     {11, "jewel_7000"},
     {12, "jewel_17000"},
-    {13, "package_normal", 2, 2},
-    {14, "package_special", 2, 3},
+    {NormalPackage, "package_normal", 2, 2},
+    {SpecialPackage, "package_special", 2, 3},
     {OneTimePackage, "package_OneTime", 1, 3},
     {AdFreePackage, "package_AdFree", 1, 2},
 }};
@@ -110,10 +106,10 @@ void PlayerMgr::ShopBuy(std::shared_ptr<ShopCellData> data) {
     const int num = data->Num;
     if (const auto product = std::ranges::find(Products, num, &Product::num); product != Products.end())
         Purchase(*this, *product, *data);
-    else if (num >= FirstSoldierDraw && num < FirstItemDraw)
-        RewardSoldierGacha(3 + num - FirstSoldierDraw, data->BuyGoodsValue);
-    else if (num >= FirstItemDraw && num < DailyFreeCarat)
-        RewardItemGacha(301 + num - FirstItemDraw, data->BuyGoodsValue);
+    else if (const int soldierRank = SoldierDraws.RankOfEntry(num))
+        RewardSoldierGacha(SoldierDraws.Group(soldierRank), data->BuyGoodsValue);
+    else if (const int itemRank = ItemDraws.RankOfEntry(num))
+        RewardItemGacha(ItemDraws.Group(itemRank), data->BuyGoodsValue);
     else if (num == DailyFreeCarat)
         ClaimDailyFreeCarat(*this, std::move(data));
 }

@@ -32,14 +32,6 @@ BigInteger HitDamage(const PlayerMgr& player) {
     return 0;
 }
 
-std::pair<bool&, double&> StateOf(PlayerMgr& player, Boost boost) {
-    if (boost == Boost::Speed)
-        return {player.SpeedUp_Skill_Use, player.GameSpeedUpTime};
-    if (boost == Boost::Gold)
-        return {player.GoldUp_Skill_Use, player.GameGoldUpTime};
-    return {player.AtkUp_Skill_Use, player.GameAtkupTime};
-}
-
 } // namespace
 
 bool PlayerMgr::SetGlobalSkill(int /*num*/) {
@@ -67,8 +59,16 @@ bool PlayerMgr::SetGlobalSkill(int /*num*/) {
     return true;
 }
 
+BoostState PlayerMgr::StateOf(Boost boost) {
+    if (boost == Boost::Speed)
+        return {SpeedUp_Skill_Use, GameSpeedUpTime};
+    if (boost == Boost::Gold)
+        return {GoldUp_Skill_Use, GameGoldUpTime};
+    return {AtkUp_Skill_Use, GameAtkupTime};
+}
+
 bool PlayerMgr::StartBoost(Boost boost) {
-    const auto [running, secondsLeft] = StateOf(*this, boost);
+    const auto [running, secondsLeft] = StateOf(boost);
     if (running)
         return false;
     secondsLeft = Constant::FreeGoldTimeSec;

@@ -7,7 +7,24 @@ namespace ruvenhall {
 /// Answers the player's rules with the five tabs, their popups and the boost buttons.
 class GrowthScreens : public GrowthScreensPort {
 public:
-    //> tabs: overrides
+    void RefreshAutoQuestCover(GoodsType goods) override;
+    void RefreshQuestGoldSprites() override;
+    void RefreshOpenedQuest(int questIndex) override;
+    void RefreshClosedQuest(int questIndex, bool canOpen) override;
+    void RefreshQuestRows() override;
+    void ResetQuestTab() override;
+    void UnlockQuestScrolling() override;
+    void ReopenItemTab() override;
+    void RebuildItemList() override;
+    void RefreshItemRows() override;
+    void RemoveItemRow(const std::shared_ptr<ItemCellData>& item) override;
+    void RefreshItemInfo() override;
+    void RefreshItemInfoBalances() override;
+    void CloseItemInfo() override;
+    void RefreshShopRows(ShopTabType list) override;
+    void RefreshGachaBadge() override;
+    void ShowShopGachaList() override;
+    void ShowBoostRunning(Boost boost) override;
 
     //> soldiers: overrides
 };

@@ -13,7 +13,9 @@
 
 #include <algorithm>
 
-//> tabs: includes
+#include "ui/growth/skill_buttons.h"
+#include "ui/growth/ui_dungeon.h"
+#include "ui/growth/ui_quest.h"
 
 //> soldiers: includes
 
@@ -65,13 +67,13 @@ void UIMgr::CheckRevivalFX() {
 }
 
 void UIMgr::UpdateScreens() {
-    //> Quest->Update(); Dungeon->Update();
+    Quest->Update(); Dungeon->Update();
 
     Box->Update();
 
     //> SoldierBuyPopup->Update();
 
-    //> GlobalSkill->Update(); SpeedupSkill->Update(); GoldUpSkill->Update(); AtkUpSkill->Update();
+    GlobalSkill->Update(); SpeedupSkill->Update(); GoldUpSkill->Update(); AtkUpSkill->Update();
 
     Helper->Update();
 }
@@ -118,12 +120,16 @@ void UIMgr::UpdateFade() {
     if (Fade == ObjectFade::FadeOutStart) {
         m_FadeAlpha = 1;
         Fade = ObjectFade::FadeOutProgress;
-        for (const char* effect : {"Global-NewDragon(Clone)", "Global-Bre(Clone)"})
-            if (Object* running = WorldEffect_Trans->TryFind(effect))
-                running->Destroy();
+        DestroyGlobalSkillEffects();
     }
     if (Fade == ObjectFade::FadeOutProgress)
         advance(-Time::Delta(), 0, ObjectFade::FadeOutEnd);
+}
+
+void UIMgr::DestroyGlobalSkillEffects() const {
+        for (const char* effect : {"Global-NewDragon(Clone)", "Global-Bre(Clone)"})
+            if (Object* running = WorldEffect_Trans->TryFind(effect))
+                running->Destroy();
 }
 
 void UIMgr::CancelFade() {

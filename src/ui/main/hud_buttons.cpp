@@ -9,7 +9,7 @@
 #include "ui/main/ui_mgr.h"
 #include "widgets/sprite.h"
 
-//> tabs: includes
+#include "ui/growth/ui_attribute.h"
 
 //> soldiers: includes
 
@@ -50,7 +50,7 @@ void UIMgr::OnClickSprite(Object& ptr) {
     } else if (name == "Box Sprite") {
         OpenWithBanner([this] { Box->SetActive(true); });
     } else if (name == "Attribute Sprite") {
-        //> OpenWithBanner([this] { Attribute->SetActive(true); });
+        OpenWithBanner([this] { Attribute->SetActive(true); });
     } else if (name == "Collection Soldier Sprite") {
         //> OpenWithBanner([this] { Collection->SetActive(true, ContentsIndex::Soldier); });
     } else if (name == "Collection Equip Sprite") {

@@ -6,7 +6,17 @@
 #include "ui/common/ui_system_comment_popup.h"
 #include "ui/main/ui_mgr.h"
 
-//> tabs: includes
+#include "ui/growth/skill_buttons.h"
+#include "ui/growth/ui_attribute.h"
+#include "ui/growth/ui_dungeon.h"
+#include "ui/growth/ui_gacha_list_popup.h"
+#include "ui/growth/ui_item.h"
+#include "ui/growth/ui_item_info_popup.h"
+#include "ui/growth/ui_new_shop.h"
+#include "ui/growth/ui_quest.h"
+#include "widgets/label.h"
+#include "widgets/sprite.h"
+#include "widgets/widget_tween.h"
 
 //> soldiers: includes
 
@@ -49,7 +59,7 @@ void Build(Owned<T>& screen) {
 } // namespace
 
 void UIMgr::CreateScreens() {
-    //> Build(Quest);
+    Build(Quest);
 
     //> Build(Soldier);
 
@@ -61,7 +71,7 @@ void UIMgr::CreateScreens() {
 
     Build(Box_Double);
 
-    //> Build(Item);
+    Build(Item);
 
     Build(TypeDungeonReward);
 
@@ -83,11 +93,11 @@ void UIMgr::CreateScreens() {
 
     Build(UpdatePopup);
 
-    //> Build(ItemInfoPopup);
+    Build(ItemInfoPopup);
 
     Build(BoxInfoPopup);
 
-    //> Build(GachaListPopup);
+    Build(GachaListPopup);
 
     //> Build(SoldierBuyPopup);
 
@@ -101,15 +111,15 @@ void UIMgr::CreateScreens() {
 
     Build(DailyAchievement);
 
-    //> Build(Attribute);
+    Build(Attribute);
 
-    //> Build(Dungeon);
+    Build(Dungeon);
 
     //> Build(Collection);
 
     Build(Loading);
 
-    //> Build(NewShop);
+    Build(NewShop);
 
     Build(Helper);
 
@@ -127,7 +137,16 @@ void UIMgr::CreateScreens() {
 }
 
 void UIMgr::CreateSkillButtons() {
-    //> tabs: Skill_FX, GlobalSkill, SpeedupSkill, GoldUpSkill, AtkUpSkill with MakeOwned
+    const Object& screen = FindObject("Main Screen");
+    const auto glow = [&](const std::string& skill) -> Sprite& { return screen.Find<Sprite>(skill + " Skill fx"); };
+    const auto cover = [&](const std::string& skill) -> Sprite& { return screen.Find<Sprite>(skill + " Skill Cover Sprite"); };
+    const auto label = [&](const std::string& skill) -> Label& { return screen.Find<Label>(skill + " Skill Label"); };
+
+    Skill_FX = MakeOwned<UISkill_Fx>(glow("SpeedUp"), glow("GoldUp"), glow("AtkUp"));
+    GlobalSkill = MakeOwned<UIGlobalSkill>(1, cover("Global"), label("Global"), screen.Find<TweenAlpha>("Global Skill fx"), screen.Find<TweenScale>("Global Skill Sprite"));
+    SpeedupSkill = MakeOwned<UISkill_SpeedUp>(cover("SpeedUp"), label("SpeedUp"));
+    GoldUpSkill = MakeOwned<UISkill_GoldUp>(cover("GoldUp"), label("GoldUp"));
+    AtkUpSkill = MakeOwned<UISkill_AtkUp>(cover("AtkUp"), label("AtkUp"));
 }
 
 void UIMgr::CreateRankingScreens() {

@@ -6,7 +6,10 @@
 #include "widgets/label.h"
 #include "widgets/sprite.h"
 
-//> tabs: includes
+#include "ui/growth/ui_dungeon.h"
+#include "ui/growth/ui_item.h"
+#include "ui/growth/ui_new_shop.h"
+#include "ui/growth/ui_quest.h"
 
 //> soldiers: includes
 
@@ -113,19 +116,19 @@ void UIMgr::SetContentsState(Tab state, bool isDefault) {
 void UIMgr::ShowTabScreen(Tab tab, [[maybe_unused]] bool shown) {
     switch (tab) {
     case Tab::Quest:
-        //> Quest->SetActive(shown); if (shown) Quest->UpdateCellRefresh();
+        Quest->SetActive(shown); if (shown) Quest->UpdateCellRefresh();
         break;
     case Tab::Soldier:
         //> Soldier->SetActive(shown, SoldierScrollType::Soldier);
         break;
     case Tab::Item:
-        //> Item->SetActive(shown);
+        Item->SetActive(shown);
         break;
     case Tab::Dungeon:
-        //> Dungeon->SetActive(shown);
+        Dungeon->SetActive(shown);
         break;
     case Tab::Shop:
-        //> NewShop->SetActive(shown);
+        NewShop->SetActive(shown);
         break;
     case Tab::None:
         break;

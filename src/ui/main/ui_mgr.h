@@ -78,6 +78,8 @@ public:
 
     /// Clears the screen at once, wherever the fade between two stages has got to.
     void CancelFade();
+    /// Ends the dragon's flight, which must not run on into another battle.
+    void DestroyGlobalSkillEffects() const;
 
     // The free box and the rewarded ads: free_rewards.cpp
 

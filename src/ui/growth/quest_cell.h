@@ -1,0 +1,139 @@
+#pragma once
+
+#include "foundation/big_integer.h"
+#include "foundation/date_time.h"
+#include "widgets/scroll_grid.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ruvenhall {
+
+class Collider;
+class Label;
+class Slider;
+class Sprite;
+class Texture;
+struct QuestCellData;
+
+/// A row of the quest tab. Its picture starts a run, and its gold button opens the quest or raises its level.
+/// Three quick level-ups bring out two buttons that buy many levels at once.
+class QuestCell : public ScrollRow {
+public:
+    /// A message to the rows about one quest; the rows of other quests ignore it.
+    struct UpdateStruct {
+        int DBIndex = 0;
+        float Progress = 0;
+        std::string Time{};
+        bool Value = false;
+    };
+
+    void UpdateData(const std::shared_ptr<RowData>& data) override;
+    /// Draws the whole row from its record.
+    void Refresh();
+
+    /// Moves the bar and the time along with the quest's run, if it has one. Cheap enough for every frame.
+    void FollowRun();
+    /// Sets the bar and the time. `Value` brings the tap hint back.
+    void UpdateCell(const UpdateStruct& update);
+    /// Redraws a row that still shows a run although its quest has none.
+    void UpdateCell2();
+    /// Covers a closed quest. `Value` says whether it can be opened now.
+    void UpdateGoldCell(const UpdateStruct& update);
+    /// The gold has changed: covers or uncovers the bulk buttons, if they are out.
+    void UpdateUpgradeInfo(const UpdateStruct& update);
+    /// The quest has become automatic.
+    void UpdateActiveTouch(const UpdateStruct& update);
+    /// The gold has changed: covers or uncovers the gold button.
+    void UpdateGoldSprite();
+    /// Puts the bulk buttons away.
+    void CloseBtn();
+    void ClearCell(const UpdateStruct& update);
+
+private:
+    /// A button with a price in gold. Its cover only greys it, so that a tap still says what is missing.
+    struct GoldButton {
+        void Bind(const Object& row, const std::string& button, const std::string& cover,
+                  const std::string& labelPrefix);
+        void SetCovered(bool covered);
+
+        Handle<Sprite> sprite;
+        Handle<Sprite> cover;
+        Handle<Label> plusLabel;
+        Handle<Label> priceLabel;
+    };
+
+    struct BulkButton : GoldButton {
+        /// Shows an offer, and returns whether the player can pay for it.
+        bool Offer(int count, const std::string& countText, const BigInteger& total);
+
+        int levels = 0;
+        BigInteger price;
+    };
+
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    bool Shows(const UpdateStruct& update) const;
+    bool AtTopLevel() const;
+    BigInteger LevelPrice() const;
+    void DrawOpened();
+    void DrawClosed();
+    void DrawLevel();
+    void DrawPriceAt(float y);
+    /// `insertquest` keeps the gold button usable above the cover.
+    void SetCover(bool cover, bool insertquest);
+    void SetActiveTouch(bool value);
+
+    void OnClickGold();
+    void OnClickTexture();
+    void OpenQuest();
+    void BuyLevel();
+    /// Pays `price` for that many levels. Returns false when the gold is short.
+    bool RaiseLevel(int levels, const BigInteger& price);
+
+    // The bulk buttons: quest_cell_bulk.cpp
+
+    void CountQuickLevel();
+    void KeepBulkButtonsOut();
+    void SetUpgradeSprite(bool isActive);
+    void SetUpgradeSprite_GoldCheck();
+    /// Offers `inputcase` levels on the left button, and returns whether the player can pay for them.
+    bool SetAndInputLeft(int startlevel, int inputcase, const BigInteger& upgradePrice, bool challengeMax);
+    void SetAndInputRight(int startlevel, int inputcase, const BigInteger& upgradePrice);
+    void QuestUpgrade(const BulkButton& button);
+
+    std::shared_ptr<QuestCellData> m_CellData;
+
+    Handle<Sprite> m_background;
+    Handle<Sprite> m_window;
+    Handle<Label> TitleLabel;
+    Handle<Texture> QuestTexture;
+    Handle<Slider> m_slider;
+    Handle<Sprite> m_trough;
+    Handle<Label> GoldLabel;
+    Handle<Label> TimeLabel;
+    Handle<Sprite> GoldSprite;
+    Handle<Label> TouchLabel;
+    Handle<Sprite> TouchSprite;
+    Handle<Object> AutoSprite;
+    Handle<Label> QuestLevelLabel;
+    Handle<Object> CoverSprite;
+    Handle<Collider> QuestTextureCollider;
+    Handle<Collider> QuestGoldCollider;
+    GoldButton m_goldButton;
+    BulkButton m_left;
+    BulkButton m_right;
+
+    /// The seconds that the time label counts down at the moment, and the length of the run when it was set.
+    std::optional<std::int64_t> m_shownSeconds;
+    int m_runSeconds = 1;
+    /// The real seconds until the bulk buttons go away; 0 while they are away.
+    float EnableSecond = 0;
+    /// When the latest single levels were bought.
+    std::vector<DateTime> GoldClickTime;
+};
+
+} // namespace ruvenhall

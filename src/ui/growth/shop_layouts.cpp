@@ -1,0 +1,211 @@
+#include "ui/growth/shop_layouts.h"
+
+#include "constants/constant.h"
+#include "engine/collider.h"
+#include "engine/object.h"
+#include "foundation/db_mgr.h"
+#include "foundation/util.h"
+#include "player/player_mgr.h"
+#include "player/shop_entries.h"
+#include "services/billing_mgr.h"
+#include "widgets/label.h"
+#include "widgets/sprite.h"
+#include "widgets/widget_tween.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace ruvenhall {
+
+namespace {
+
+using namespace ShopNum;
+
+constexpr std::string_view RemoveAdsTitle = "1000000937";
+constexpr std::string_view DailyCaratTitle = "1000000987";
+constexpr std::string_view SoldierDrawTitle = "1000000938";
+constexpr std::string_view ItemDrawTitle = "1000000940";
+/// The packs' titles count up from the smallest, and their second lines from the one after it.
+constexpr int FirstPackTitle = 1'000'000'134;
+constexpr int FirstPackExtra = 1'000'000'929;
+
+struct PackageLook {
+    int num;
+    Color badgeColor;
+    const char* badge;
+    /// So many soldier tickets and item tickets of this rank.
+    int tickets;
+    int rank;
+};
+
+constexpr std::array<PackageLook, 4> Packages{{
+    {NormalPackage, Color::Rgb(0xFF0000), "+60%", 2, 2},
+    {SpecialPackage, Color::Rgb(0xE336DD), "+100%", 2, 3},
+    {OneTimePackage, Color::Rgb(0x4BBD1E), "+400%", 1, 3},
+    {AdFreePackage, Color::Rgb(0xFF0000), "+60%", 1, 2},
+}};
+
+/// Rows are reused, so one without a price must not keep the last entry's.
+std::string PriceText(int num) {
+    return BillingMgr::StorePrice(num).value_or("-");
+}
+
+/// The grades that a draw of this rank can give.
+std::string GradeRange(int rank) {
+    return fmt::format("{}~{}", rank + 2, Constant::MaxRank);
+}
+
+/// A notice pulses until its package is bought.
+void ShowNotice(TweenAlpha& notice, bool shown, bool bought) {
+    notice.SetActive(shown);
+    if (bought) {
+        notice.SetEnabled(false);
+        notice.Owner().GetDrawable()->SetAlpha(1);
+    } else {
+        notice.Restart();
+    }
+}
+
+} // namespace
+
+CaratLayout::CaratLayout(const Object& root)
+    : m_title(root.Find<Label>("Shop Item Label Carat")),
+      m_subtitle(root.Find<Label>("Shop Item Sub Label Carat")),
+      m_icon(root.Find<Texture>("Shop Sprite Carat")),
+      m_button(root.Find<Collider>("Button Sprite Carat")),
+      m_price(root.Find<Label>("Button Label Carat")),
+      m_cover(root.Find("Back Ground Sprite Cover Carat")),
+      m_freeMark(root.Find("Free Carat")),
+      m_adMark(root.Find("Button_ADMark_Carat")),
+      m_countdown(root.Find<Label>("Button_Time_Carat")) {}
+
+void CaratLayout::Show(const ShopCellData& entry) {
+    const bool bought = entry.Num == RemoveAds && PlayerMgr::Instance().m_AdFree;
+    m_icon->SetNumber(entry.SpriteNum);
+    m_cover->SetActive(bought);
+    m_freeMark->SetActive(entry.Num == RemoveAds);
+    if (entry.Num == DailyFreeCarat) {
+        m_title->text = DBMgr::GetText(DailyCaratTitle);
+        m_price->text.clear();
+        m_shown.reset();
+        ReflashTime();
+    } else {
+        const int pack = entry.Num - SmallestCaratPack;
+        m_title->text = entry.Num == RemoveAds ? DBMgr::GetText(RemoveAdsTitle)
+                                               : DBMgr::GetText(std::to_string(FirstPackTitle + pack));
+        m_subtitle->text = pack > 0 ? DBMgr::GetText(std::to_string(FirstPackExtra + pack - 1)) : "";
+        m_price->text = PriceText(entry.Num);
+        m_adMark->SetActive(false);
+        m_countdown->SetActive(false);
+        m_button->SetEnabled(!bought);
+    }
+    // A title without a second line takes the middle of the row.
+    m_title->Owner().position.y = m_subtitle->text.empty() ? 0 : -m_subtitle->Owner().position.y;
+}
+
+void CaratLayout::ReflashTime() {
+    const PlayerMgr& player = PlayerMgr::Instance();
+    const std::int64_t left = static_cast<std::int64_t>(player.Daily_Free_Time) - player.GameTime.Ticks();
+    DailyState state{player.m_daily_free_carat, std::nullopt};
+    if (left > 0)
+        state.wait = left / TimeSpan::TicksPerSecond;
+    if (std::exchange(m_shown, state) == state)
+        return;
+
+    const bool usedUp = state.claims >= Constant::Max_Daily_Free_Carat_Count;
+    const bool ready = !usedUp && !state.wait;
+    m_subtitle->text = fmt::format("( {} / {} )", state.claims, Constant::Max_Daily_Free_Carat_Count);
+    m_countdown->text = usedUp ? "MAX" : Util::ParseSecond(state.wait.value_or(0));
+    m_countdown->SetActive(!ready);
+    m_adMark->SetActive(ready);
+    m_button->SetEnabled(ready);
+}
+
+PackageLayout::Tickets::Tickets(const Object& root, const std::string& kind, const std::string& secondPicture)
+    : picture(root.Find<Sprite>(kind + " Sprite Package")),
+      second(root.Find<Sprite>(secondPicture)),
+      countLabel(root.Find<Label>(kind + " Count Label Package")),
+      gradeLabel(root.Find<Label>(kind + " Grade Label Package")) {}
+
+void PackageLayout::Tickets::Show(const std::string& sprite, int count, int rank) const {
+    picture->SetSprite(sprite);
+    second->SetSprite(sprite);
+    second->SetActive(count > 1);
+    countLabel->text = fmt::format("x{}", count);
+    gradeLabel->text = GradeRange(rank);
+}
+
+PackageLayout::PackageLayout(const Object& root)
+    : m_icon(root.Find<Texture>("Shop Sprite Package")),
+      m_amount(root.Find<Label>("Shop Label Package")),
+      m_badge(root.Find<Sprite>("Discount Sprite Package")),
+      m_badgeLabel(root.Find<Label>("Discount Label Package")),
+      m_cards(root, "Card", "add_card_img_Package"),
+      m_boxes(root, "Item", "add_item_img_Package"),
+      m_price(root.Find<Label>("Button Label Package")),
+      m_priceLine(root.Find("Button Line Package")),
+      m_cover(root.Find("Back Ground Cover Sprite Package")),
+      m_limitNotice(root.Find<TweenAlpha>("Limit Label Package")),
+      m_adFreeNotice(root.Find<TweenAlpha>("Shop_AllFree_Label_Package")) {}
+
+void PackageLayout::Show(const ShopCellData& entry) {
+    const auto look = std::ranges::find(Packages, entry.Num, &PackageLook::num);
+    if (look == Packages.end())
+        return;
+    const PlayerMgr& player = PlayerMgr::Instance();
+    const bool oneTime = entry.Num == OneTimePackage;
+    const bool adFree = entry.Num == AdFreePackage;
+    const bool bought = (oneTime && player.m_OneTImePackageBuy) || (adFree && player.IsAdFree());
+
+    m_icon->SetNumber(entry.SpriteNum);
+    m_amount->text = adFree ? "" : fmt::format("x{}", entry.BuyGoodsValue);
+    m_badge->SetActive(!adFree);
+    m_badge->color = look->badgeColor;
+    m_badgeLabel->text = look->badge;
+    m_cards.Show(fmt::format("icon_card_{}", look->rank), look->tickets, look->rank);
+    m_boxes.Show(fmt::format("box_{}", look->rank + 1), look->tickets, look->rank);
+    m_price->text = PriceText(entry.Num);
+    m_priceLine->SetActive(bought);
+    m_cover->SetActive(bought);
+    ShowNotice(*m_limitNotice, oneTime, bought);
+    ShowNotice(*m_adFreeNotice, adFree, bought);
+}
+
+GachaLayout::GachaLayout(const Object& root)
+    : m_title(root.Find<Label>("Shop Item Label Gacha")),
+      m_grades(root.Find<Label>("Shop Item Grade Label Gacha")),
+      m_bonus(root.Find<Label>("Shop Item Reward Label Gacha")),
+      m_icon(root.Find<Texture>("Shop Sprite Gacha")),
+      m_tickets(root.Find<Label>("Shop Label Gacha")),
+      m_button(root.Find<Collider>("Button Sprite Gacha")),
+      m_cover(root.Find("cover Gacha")),
+      m_price(root.Find<Label>("Button Label Gacha")),
+      m_priceIcon(root.Find("Button In Sprite Gacha")),
+      m_drawCaption(root.Find("Button Draw Label Gacha")) {}
+
+void GachaLayout::Show(const ShopCellData& entry) {
+    PlayerMgr& player = PlayerMgr::Instance();
+    const bool soldiers = SoldierDraws.RankOfEntry(entry.Num) != 0;
+    const DrawKind& kind = soldiers ? SoldierDraws : ItemDraws;
+    const int rank = kind.RankOfEntry(entry.Num);
+    const int tickets = soldiers ? player.SoldierTicket(rank) : player.ItemTicket(rank);
+    const bool free = tickets > 0;
+    const bool affordable = free || player.m_Carat_New >= entry.BuyGoodsValue;
+
+    m_icon->SetNumber(entry.SpriteNum);
+    m_title->text = DBMgr::GetText(soldiers ? SoldierDrawTitle : ItemDrawTitle);
+    m_grades->text = GradeRange(rank);
+    m_bonus->text = fmt::format("x{}", kind.Bonus(rank));
+    m_tickets->text = free ? fmt::format("x{}", tickets) : "";
+    m_tickets->SetActive(free);
+    m_drawCaption->SetActive(free);
+    m_price->text = std::to_string(entry.BuyGoodsValue);
+    m_price->SetActive(!free);
+    m_priceIcon->SetActive(!free);
+    m_button->SetEnabled(affordable);
+    m_cover->SetActive(!affordable);
+}
+
+} // namespace ruvenhall

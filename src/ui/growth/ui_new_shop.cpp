@@ -1,0 +1,144 @@
+#include "ui/growth/ui_new_shop.h"
+
+#include "engine/collider.h"
+#include "player/player_mgr.h"
+#include "player/shop_entries.h"
+#include "runtime/sound_mgr.h"
+#include "ui/common/gui_test_scroll_view.h"
+#include "ui/growth/shop_cell.h"
+#include "ui/growth/ui_gacha_list_popup.h"
+#include "ui/main/ui_mgr.h"
+
+#include <algorithm>
+
+namespace ruvenhall {
+
+namespace {
+
+using enum ShopTabType;
+
+constexpr float UnselectedTabScale = 0.94F;
+
+struct Entry {
+    int num;
+    ShopTabType page;
+    int picture;
+    GoodsType goods;
+    /// The carat that it grants, or for a draw the carat that it costs.
+    int carat;
+};
+
+constexpr std::array<Entry, 18> Catalogue{{
+    {ShopNum::RemoveAds, Carat, 426, GoodsType::None, 0},
+    {7, Carat, 420, GoodsType::Carat, 300},
+    {8, Carat, 421, GoodsType::Carat, 550},
+    {9, Carat, 422, GoodsType::Carat, 1200},
+    {10, Carat, 423, GoodsType::Carat, 3900},
+    {11, Carat, 424, GoodsType::Carat, 7000},
+    {12, Carat, 425, GoodsType::Carat, 17000},
+    {ShopNum::NormalPackage, Package, 424, GoodsType::Package, 5000},
+    {ShopNum::SpecialPackage, Package, 425, GoodsType::Package, 14000},
+    {ShopNum::OneTimePackage, Package, 422, GoodsType::Package, 1000},
+    {16, Gacha, 430, GoodsType::None, 500},
+    {17, Gacha, 431, GoodsType::None, 1000},
+    {18, Gacha, 432, GoodsType::None, 2000},
+    {19, Gacha, 435, GoodsType::None, 250},
+    {20, Gacha, 436, GoodsType::None, 500},
+    {21, Gacha, 437, GoodsType::None, 1000},
+    {ShopNum::DailyFreeCarat, Carat, 420, GoodsType::Carat, 50},
+    {ShopNum::AdFreePackage, Package, 426, GoodsType::Package, 0},
+}};
+
+/// The free carat leads its page, and so does the ad-free package until the player is rid of the ads.
+bool Leads(const std::shared_ptr<ShopCellData>& entry) {
+    return entry->Num == ShopNum::DailyFreeCarat ||
+           (entry->Num == ShopNum::AdFreePackage && !PlayerMgr::Instance().IsAdFree());
+}
+
+void GiveTutorialGift() {
+    PlayerMgr& player = PlayerMgr::Instance();
+    if (player.TutorialCompare(TutorialType::Tuto_13))
+        return;
+    ++player.SoldierTicket(2);
+    ++player.ItemTicket(1);
+    player.TutorialProgress(TutorialType::Tuto_13);
+}
+
+} // namespace
+
+bool UINewShop::Initialize() {
+    const Object& group = FindObject("Shop Group");
+    ShopSubGroup = group.Find("Shop Object Group");
+    NewGachaSprite = group.Find("New Gacha Sprite");
+    // The first two tabs are not named after the pages that they open.
+    m_pages = {BindPage(group, Carat, "Item Tab", "Shop Scroll View"),
+               BindPage(group, Package, "Carat Tab", "Shop Scroll View2"),
+               BindPage(group, Gacha, "Gacha Tab", "Shop Scroll View3")};
+    OnClick(group.Find("Help Tab Obj"), [](Object&) {
+        SoundMgr::Instance().Play_Button_Touch();
+        UIMgr::Instance().GachaListPopup->SetActive(true);
+    });
+
+    Cells.clear();
+    for (const Entry& entry : Catalogue)
+        Cells.push_back(std::make_shared<ShopCellData>(entry.num, "", "", entry.picture, entry.page, false,
+                                                       entry.goods, entry.carat));
+    IsInitialize = true;
+    return true;
+}
+
+UINewShop::Page UINewShop::BindPage(const Object& group, ShopTabType type, const std::string& tab,
+                                    const std::string& list) {
+    OnClick(group.Find(tab + " Obj"), [this, type](Object&) {
+        SoundMgr::Instance().Play_Button_Touch();
+        ScrollSetting(type);
+    });
+    return {type, group.Find(tab + " Sprite"), group.Find(tab + " cover"), group.Find<GUITestScrollView>(list)};
+}
+
+void UINewShop::SetActive(bool isActive) {
+    ShopSubGroup->SetActive(isActive);
+    if (!isActive)
+        return;
+    ScrollSetting(Carat);
+    CheckNewGacha();
+}
+
+void UINewShop::ScrollSetting(ShopTabType type) {
+    if (!IsInitialize)
+        return;
+    m_TabType = type;
+    const auto chosen = std::ranges::find(m_pages, type, &Page::type);
+    if (chosen == m_pages.end())
+        return;
+
+    for (const Page& page : m_pages) {
+        page.tabCover->SetActive(page.type != type);
+        page.tabSprite->SetScale(page.type == type ? 1 : UnselectedTabScale);
+        page.list->SetActive(page.type == type);
+    }
+    if (type == Gacha)
+        GiveTutorialGift();
+    Fill(*chosen);
+}
+
+void UINewShop::Fill(const Page& page) {
+    RecordList<ShopCellData> entries = Cells;
+    std::erase_if(entries, [&page](const auto& entry) { return entry->Type != page.type || entry->Num == ShopNum::RemoveAds; });
+    std::ranges::stable_partition(entries, Leads);
+    page.list->Fill(entries);
+}
+
+void UINewShop::UpdateCellRefresh(ShopTabType type) {
+    for (const Page& page : m_pages)
+        if (page.type == type)
+            page.list->ForEachRow<ShopCell>(&ShopCell::Refresh);
+}
+
+void UINewShop::CheckNewGacha() {
+    const PlayerMgr& player = PlayerMgr::Instance();
+    NewGachaSprite->SetActive(std::ranges::max(player.soldierTickets) > 0 ||
+                              std::ranges::max(player.itemTickets) > 0);
+}
+
+} // namespace ruvenhall
