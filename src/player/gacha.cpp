@@ -83,8 +83,9 @@ GradeOdds SoldierOdds(int group) {
 
 GradeOdds ItemOdds(int boxGroup) {
     GradeOdds odds{};
-    ForEachPrize(GachaType::BoxGacha, boxGroup,
-                 [&](int group, double chance) { AddOdds<DBItem>(odds, GachaType::ItemGacha, group, chance); });
+    ForEachPrize(GachaType::BoxGacha, boxGroup, [&](int group, double chance) {
+        AddOdds<DBItem>(odds, GachaType::ItemGacha, group, chance);
+    });
     return odds;
 }
 

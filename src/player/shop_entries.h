@@ -26,7 +26,9 @@ struct DrawKind {
     int firstBonus;
 
     /// 1 to 3, or 0 for a group or a shop number that is none of the three.
-    int Rank(int group) const { return group >= firstGroup && group < firstGroup + Ranks ? group - firstGroup + 1 : 0; }
+    int Rank(int group) const {
+        return group >= firstGroup && group < firstGroup + Ranks ? group - firstGroup + 1 : 0;
+    }
     int RankOfEntry(int num) const { return Rank(Group(num - firstNum + 1)); }
     int Group(int rank) const { return firstGroup + rank - 1; }
     int Bonus(int rank) const { return rank == 0 ? 0 : firstBonus << (rank - 1); }

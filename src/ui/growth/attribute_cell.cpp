@@ -110,7 +110,8 @@ void AttributeCell::DrawPrice() {
     const bool honor = goods == GoodsType::Honor;
     const int price = m_CellData->UpgradePrice();
     m_UpgradeGoodsSprite->SetSprite(honor ? Constant::HonorSpriteName : Constant::CaratSpriteName);
-    m_UpgradePriceLabel->text = fmt::format("{}{}", honor ? Constant::HonorColor : Constant::CaratColor, price);
+    m_UpgradePriceLabel->text =
+        fmt::format("{}{}", honor ? Constant::HonorColor : Constant::CaratColor, price);
     m_UpgradeCoverSprite->SetActive(PlayerMgr::Instance().Balance(goods) < price);
 }
 

@@ -41,7 +41,8 @@ struct RewardLook {
 std::pair<int, int> ItemGrades(int code) {
     constexpr int FirstCode = 201;
     constexpr std::array<std::pair<int, int>, 5> Grades{{{1, 3}, {1, 4}, {1, 5}, {1, 6}, {2, 6}}};
-    return code >= FirstCode && code - FirstCode < std::ssize(Grades) ? Grades[code - FirstCode] : std::pair(0, 0);
+    return code >= FirstCode && code - FirstCode < std::ssize(Grades) ? Grades[code - FirstCode]
+                                                                      : std::pair(0, 0);
 }
 
 RewardLook RewardOf(const DBDungeon& dungeon) {
@@ -78,7 +79,8 @@ void StartBattle(const std::shared_ptr<DungeonCellData>& dungeon) {
     ui.Loading->SetActive(false, true, nullptr);
     ui.CancelFade();
     ui.DestroyGlobalSkillEffects();
-    AnalyticsMgr::Instance().DungeonEnter(fmt::format("{}{}", NameOf(dungeon->DB->D_RewardType), dungeon->DB->Grade));
+    AnalyticsMgr::Instance().DungeonEnter(
+        fmt::format("{}{}", NameOf(dungeon->DB->D_RewardType), dungeon->DB->Grade));
 }
 
 } // namespace

@@ -39,11 +39,13 @@ void GrowthScreens::RefreshQuestGoldSprites() {
 }
 
 void GrowthScreens::RefreshOpenedQuest(int questIndex) {
-    UIMgr::Instance().Quest->QuestScrollView->ForEachRow<QuestCell>(&QuestCell::UpdateUpgradeInfo, QuestCell::UpdateStruct{.DBIndex = questIndex});
+    UIMgr::Instance().Quest->QuestScrollView->ForEachRow<QuestCell>(
+        &QuestCell::UpdateUpgradeInfo, QuestCell::UpdateStruct{.DBIndex = questIndex});
 }
 
 void GrowthScreens::RefreshClosedQuest(int questIndex, bool canOpen) {
-    UIMgr::Instance().Quest->QuestScrollView->ForEachRow<QuestCell>(&QuestCell::UpdateGoldCell, QuestCell::UpdateStruct{.DBIndex = questIndex, .Value = canOpen});
+    UIMgr::Instance().Quest->QuestScrollView->ForEachRow<QuestCell>(
+        &QuestCell::UpdateGoldCell, QuestCell::UpdateStruct{.DBIndex = questIndex, .Value = canOpen});
 }
 
 void GrowthScreens::RefreshQuestRows() {
@@ -102,11 +104,11 @@ void GrowthScreens::ShowShopGachaList() {
 void GrowthScreens::ShowBoostRunning(Boost boost) {
     const UIMgr& ui = UIMgr::Instance();
     if (boost == Boost::Speed)
- ui.SpeedupSkill->StatSkill();
- else if (boost == Boost::Gold)
- ui.GoldUpSkill->StatSkill();
- else
- ui.AtkUpSkill->StatSkill();
+        ui.SpeedupSkill->StatSkill();
+    else if (boost == Boost::Gold)
+        ui.GoldUpSkill->StatSkill();
+    else
+        ui.AtkUpSkill->StatSkill();
 }
 
 //> soldiers: bodies

@@ -21,6 +21,7 @@ void ItemCell::OnCreate() {
     m_StatusLabel = row.Find<Label>("Status Label");
     m_NeedLabel = row.Find<Label>("Need Label");
     m_portrait = Portrait(row.Find("Portrait"));
+    m_stars = StarRow(row.Find("Star Sprite"));
     m_CellObjects = row.Find("Cell Objects");
     OnClick(row.Find("Info Sprite"), [this](Object&) { OnClickSprite(); });
 }
@@ -40,6 +41,7 @@ void ItemCell::Refresh() {
         return;
 
     m_portrait.Show(*item.DB);
+    m_stars.Show(item.DB->Rank);
     m_StatusLabel->text = item.skill ? ItemEffectText(*item.skill, item.Level) : "";
     const std::string name = DBMgr::GetText(ContentsIndex::Item, item.DB->Index);
     if (item.skill && item.Level >= item.skill->MaxLevel) {
@@ -48,7 +50,8 @@ void ItemCell::Refresh() {
     } else {
         const int needed = item.NeedLevelUpItemCount();
         m_NameLabel->text = fmt::format("{}Lv.{} {}", ItemNameColor, item.Level, name);
-        m_NeedLabel->text = fmt::format("{}{}/{}", item.Count >= needed ? ItemInfoColor : "", item.Count, needed);
+        m_NeedLabel->text =
+            fmt::format("{}{}/{}", item.Count >= needed ? ItemInfoColor : "", item.Count, needed);
     }
 }
 

@@ -22,6 +22,7 @@ private:
     Handle<Label> m_StatusLabel;
     Handle<Label> m_NeedLabel;
     Portrait m_portrait;
+    StarRow m_stars;
     /// All that a placeholder record leaves out.
     Handle<Object> m_CellObjects;
     std::shared_ptr<ItemCellData> m_CellData;

@@ -25,7 +25,11 @@ constexpr const char* AlreadyRunning = "이미 적용중입니다.";
 } // namespace
 
 UIGlobalSkill::UIGlobalSkill(int num, Sprite& sprite, Label& label, TweenAlpha& fx_ta, TweenScale& main_ts)
-    : m_SkillNum(num), m_SkillCoolTimeSprite(sprite), m_CoolTimeLabel(label), m_fx_TA(fx_ta), m_main_TS(main_ts) {
+    : m_SkillNum(num),
+      m_SkillCoolTimeSprite(sprite),
+      m_CoolTimeLabel(label),
+      m_fx_TA(fx_ta),
+      m_main_TS(main_ts) {
     OnClick(sprite.Owner(), [this](Object&) { OnClickSprite(); });
     OnSkill();
 }
@@ -65,7 +69,9 @@ void UIGlobalSkill::Update() {
 }
 
 UISkill_Fx::UISkill_Fx(Sprite& sprite_speedup_fx, Sprite& sprite_goldup_fx, Sprite& sprite_atkup_fx)
-    : m_SpeedUpFxSprite(sprite_speedup_fx), m_GoldUpFxSprite(sprite_goldup_fx), m_AtkUpFxSprite(sprite_atkup_fx) {}
+    : m_SpeedUpFxSprite(sprite_speedup_fx),
+      m_GoldUpFxSprite(sprite_goldup_fx),
+      m_AtkUpFxSprite(sprite_atkup_fx) {}
 
 void UISkill_Fx::SetGlow(Boost boost, bool on) {
     const Handle<Sprite>& glow = boost == Boost::Speed  ? m_SpeedUpFxSprite
@@ -117,8 +123,8 @@ void BoostButton::Update() {
     m_CoolTimeLabel->SetActive(true);
     const int seconds = static_cast<int>(left);
     if (std::exchange(m_shownSeconds, seconds) != seconds)
-        m_CoolTimeLabel->text =
-            seconds >= 60 ? std::to_string(seconds / 60) + DBMgr::GetText(MinutesText) : std::to_string(seconds);
+        m_CoolTimeLabel->text = seconds >= 60 ? std::to_string(seconds / 60) + DBMgr::GetText(MinutesText)
+                                              : std::to_string(seconds);
 }
 
 } // namespace ruvenhall

@@ -44,7 +44,8 @@ void UIItem::ScrollSetting() {
     std::erase_if(items, [](const auto& item) { return item->Explan; });
     std::ranges::stable_sort(items, std::greater(), [](const auto& item) { return item->DB->Rank; });
 
-    if (const auto placeholder = std::ranges::find(owned, true, &ItemCellData::Explan); placeholder != owned.end())
+    if (const auto placeholder = std::ranges::find(owned, true, &ItemCellData::Explan);
+        placeholder != owned.end())
         items.insert(items.begin(), *placeholder);
     m_ScrollView->Fill(items);
     SlotUpdate();

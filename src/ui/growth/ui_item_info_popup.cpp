@@ -108,9 +108,9 @@ void UIItemInfoPopup::DrawEffect(bool atTop) {
         m_LevelLabel->text = m_OptionBeforeLabel->text = m_OptionAfterLabel->text = "";
         return;
     }
-    m_LevelLabel->text = fmt::format("{}Lv. {}{} / {}", Constant::WhiteColor, item.Level,
-                                     atTop ? Constant::MaxLevelColor : Constant::ItemNameColor,
-                                     item.skill->MaxLevel);
+    m_LevelLabel->text =
+        fmt::format("{}Lv. {}{} / {}", Constant::WhiteColor, item.Level,
+                    atTop ? Constant::MaxLevelColor : Constant::ItemNameColor, item.skill->MaxLevel);
     m_OptionBeforeLabel->text = ItemEffectText(*item.skill, item.Level);
     m_OptionAfterLabel->text = NextLevelColor + ItemEffectText(*item.skill, item.Level + (atTop ? 0 : 1));
 }

@@ -17,7 +17,8 @@ struct ItemCellData;
 class UIItemInfoPopup : public UIBase {
 public:
     bool Initialize() override;
-    bool SetActive(bool isActive, std::shared_ptr<ItemCellData> celldata = nullptr, bool isCollection = false);
+    bool SetActive(bool isActive, std::shared_ptr<ItemCellData> celldata = nullptr,
+                   bool isCollection = false);
     void OnClickSprite(Object& obj) override;
 
     /// Draws the item again.

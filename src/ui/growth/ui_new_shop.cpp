@@ -93,7 +93,8 @@ UINewShop::Page UINewShop::BindPage(const Object& group, ShopTabType type, const
         SoundMgr::Instance().Play_Button_Touch();
         ScrollSetting(type);
     });
-    return {type, group.Find(tab + " Sprite"), group.Find(tab + " cover"), group.Find<GUITestScrollView>(list)};
+    return {type, group.Find(tab + " Sprite"), group.Find(tab + " cover"),
+            group.Find<GUITestScrollView>(list)};
 }
 
 void UINewShop::SetActive(bool isActive) {
@@ -124,7 +125,9 @@ void UINewShop::ScrollSetting(ShopTabType type) {
 
 void UINewShop::Fill(const Page& page) {
     RecordList<ShopCellData> entries = Cells;
-    std::erase_if(entries, [&page](const auto& entry) { return entry->Type != page.type || entry->Num == ShopNum::RemoveAds; });
+    std::erase_if(entries, [&page](const auto& entry) {
+        return entry->Type != page.type || entry->Num == ShopNum::RemoveAds;
+    });
     std::ranges::stable_partition(entries, Leads);
     page.list->Fill(entries);
 }

@@ -67,13 +67,17 @@ void UIMgr::CheckRevivalFX() {
 }
 
 void UIMgr::UpdateScreens() {
-    Quest->Update(); Dungeon->Update();
+    Quest->Update();
+    Dungeon->Update();
 
     Box->Update();
 
     //> SoldierBuyPopup->Update();
 
-    GlobalSkill->Update(); SpeedupSkill->Update(); GoldUpSkill->Update(); AtkUpSkill->Update();
+    GlobalSkill->Update();
+    SpeedupSkill->Update();
+    GoldUpSkill->Update();
+    AtkUpSkill->Update();
 
     Helper->Update();
 }
@@ -127,9 +131,9 @@ void UIMgr::UpdateFade() {
 }
 
 void UIMgr::DestroyGlobalSkillEffects() const {
-        for (const char* effect : {"Global-NewDragon(Clone)", "Global-Bre(Clone)"})
-            if (Object* running = WorldEffect_Trans->TryFind(effect))
-                running->Destroy();
+    for (const char* effect : {"Global-NewDragon(Clone)", "Global-Bre(Clone)"})
+        if (Object* running = WorldEffect_Trans->TryFind(effect))
+            running->Destroy();
 }
 
 void UIMgr::CancelFade() {

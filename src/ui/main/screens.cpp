@@ -138,12 +138,20 @@ void UIMgr::CreateScreens() {
 
 void UIMgr::CreateSkillButtons() {
     const Object& screen = FindObject("Main Screen");
-    const auto glow = [&](const std::string& skill) -> Sprite& { return screen.Find<Sprite>(skill + " Skill fx"); };
-    const auto cover = [&](const std::string& skill) -> Sprite& { return screen.Find<Sprite>(skill + " Skill Cover Sprite"); };
-    const auto label = [&](const std::string& skill) -> Label& { return screen.Find<Label>(skill + " Skill Label"); };
+    const auto glow = [&](const std::string& skill) -> Sprite& {
+        return screen.Find<Sprite>(skill + " Skill fx");
+    };
+    const auto cover = [&](const std::string& skill) -> Sprite& {
+        return screen.Find<Sprite>(skill + " Skill Cover Sprite");
+    };
+    const auto label = [&](const std::string& skill) -> Label& {
+        return screen.Find<Label>(skill + " Skill Label");
+    };
 
     Skill_FX = MakeOwned<UISkill_Fx>(glow("SpeedUp"), glow("GoldUp"), glow("AtkUp"));
-    GlobalSkill = MakeOwned<UIGlobalSkill>(1, cover("Global"), label("Global"), screen.Find<TweenAlpha>("Global Skill fx"), screen.Find<TweenScale>("Global Skill Sprite"));
+    GlobalSkill = MakeOwned<UIGlobalSkill>(1, cover("Global"), label("Global"),
+                                           screen.Find<TweenAlpha>("Global Skill fx"),
+                                           screen.Find<TweenScale>("Global Skill Sprite"));
     SpeedupSkill = MakeOwned<UISkill_SpeedUp>(cover("SpeedUp"), label("SpeedUp"));
     GoldUpSkill = MakeOwned<UISkill_GoldUp>(cover("GoldUp"), label("GoldUp"));
     AtkUpSkill = MakeOwned<UISkill_AtkUp>(cover("AtkUp"), label("AtkUp"));

@@ -116,7 +116,9 @@ void UIMgr::SetContentsState(Tab state, bool isDefault) {
 void UIMgr::ShowTabScreen(Tab tab, [[maybe_unused]] bool shown) {
     switch (tab) {
     case Tab::Quest:
-        Quest->SetActive(shown); if (shown) Quest->UpdateCellRefresh();
+        Quest->SetActive(shown);
+        if (shown)
+            Quest->UpdateCellRefresh();
         break;
     case Tab::Soldier:
         //> Soldier->SetActive(shown, SoldierScrollType::Soldier);
