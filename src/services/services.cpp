@@ -1,5 +1,6 @@
 #include "services/services.h"
 
+#include "battle/ports/battle_services_port.h"
 #include "engine/template.h"
 #include "platform/links.h"
 #include "platform/store.h"
@@ -67,6 +68,18 @@ class PlayerServices : public ServicesPort {
     }
 };
 
+class BattleServices : public BattleServicesPort {
+    void ReloadAds() override {
+        AdMgr::Instance().ReLoadInterstitial_Ad();
+        AdMgr::Instance().ReLoadRewardAD();
+    }
+    void ReportHighStage(int stage) override {
+        GamesServiceMgr::Instance().ReportScore(LeaderBoardType::leaderboard_highest_stages, stage);
+    }
+    void LogStageClear(int stage) override { Events().StageClear(stage); }
+    void LogEvent(const std::string& name) override { Events().AnalyticsLog(name); }
+};
+
 class QuitServices : public QuitPort {
     void SavePlayer() override { PlayerMgr::Instance().AllSaveBytes(true); }
     void ScheduleHighStageReminders() override { PushMgr::Instance().SendPush_HighStage(); }
@@ -76,6 +89,7 @@ class QuitServices : public QuitPort {
 
 struct Services::Ports {
     PlayerServices player;
+    BattleServices battle;
     QuitServices quit;
 };
 
@@ -83,6 +97,7 @@ Services::Services(std::string_view server) : m_ports(std::make_unique<Ports>())
     if (!server.empty())
         ServerLocator::Instance().Use(server);
     m_ports->player.Connect();
+    m_ports->battle.Connect();
     m_ports->quit.Connect();
     RegisterComponent<BillingMgr>("BillingMgr");
     RegisterComponent<AdConsentMgr>("AdConsentMgr");
