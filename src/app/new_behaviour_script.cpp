@@ -18,6 +18,7 @@
 #include "ui/common/ui_popup.h"
 #include "ui/common/ui_small_loading.h"
 #include "ui/common/ui_system_ad_comment_popup.h"
+#include "ui/growth/ui_new_soldier_popup.h"
 #include "ui/main/ui_mgr.h"
 #include "ui/rewards/ui_box.h"
 
@@ -61,7 +62,9 @@ void PressBack() {
     if (ui.Box->IsBackButtonAct() || ui.SmallLoading->Active())
         return;
 
-    if (ui.SystemADCommentPopup->Active()) {
+    if (ui.NewSoldierPopup->IsActive()) {
+        ui.NewSoldierPopup->Finish();
+    } else if (ui.SystemADCommentPopup->Active()) {
         ui.SystemADCommentPopup->SetActive(1, false);
     } else if (!panels.UIActiveStack.empty()) {
         panels.CloseTop();

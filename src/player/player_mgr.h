@@ -227,6 +227,8 @@ public:
     bool TutorialProgress(TutorialType type);
     /// Marks a step as finished, and returns all finished steps.
     int TutorialAdd(TutorialType addbit);
+    /// Marks `step`, and shows `next` unless that is finished already.
+    void TutorialFinish(TutorialType step, TutorialType next);
     /// Marks every step up to and including `last` that is not yet marked, in ascending order.
     void TutorialAddThrough(TutorialType last);
     /// Takes up a tutorial that was interrupted after the soldier shop or before the shop's gift.

@@ -96,6 +96,12 @@ int PlayerMgr::TutorialAdd(TutorialType addbit) {
     return m_Tutorial;
 }
 
+void PlayerMgr::TutorialFinish(TutorialType step, TutorialType next) {
+    TutorialAdd(step);
+    if (!TutorialCompare(next))
+        TutorialProgress(next);
+}
+
 void PlayerMgr::TutorialAddThrough(TutorialType last) {
     for (int bit = 1; bit <= static_cast<int>(last); bit *= 2)
         if (const auto step = static_cast<TutorialType>(bit); !TutorialCompare(step))

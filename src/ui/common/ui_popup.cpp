@@ -5,6 +5,7 @@
 #include "runtime/scene_mgr.h"
 #include "runtime/sound_mgr.h"
 #include "services/ad_mgr.h"
+#include "ui/growth/ui_soldier_buy_popup_panel.h"
 #include "ui/main/ui_mgr.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
@@ -99,7 +100,7 @@ void UIPopup::Confirm() {
         break;
     case UiYesNoPopupType::RefreshSoldierList:
         if (player.BuySoldierRefill()) {
-            //> soldiers: UIMgr::Instance().SoldierBuyPopup->SetActive(true, true, true);
+            UIMgr::Instance().SoldierBuyPopup->SetActive(true, true, true);
         }
         SetActive(false);
         break;

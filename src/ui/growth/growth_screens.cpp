@@ -16,7 +16,12 @@
 #include "ui/growth/ui_new_shop.h"
 #include "ui/growth/ui_quest.h"
 
-//> soldiers: includes
+#include "ui/growth/soldier_cell.h"
+#include "ui/growth/ui_new_soldier_popup.h"
+#include "ui/growth/ui_soldier.h"
+#include "ui/growth/ui_soldier_buy_popup_panel.h"
+#include "ui/growth/ui_soldier_rank_popup.h"
+#include "ui/growth/ui_soldier_status.h"
 
 namespace ruvenhall {
 
@@ -27,7 +32,7 @@ void RegisterGrowthComponents() {
     RegisterComponent<ShopCell>("ShopCell");
     RegisterComponent<AttributeCell>("AttributeCell");
 
-    //> soldiers: RegisterComponent<Row>("Row");
+    RegisterComponent<SoldierCell>("SoldierCell");
 }
 
 void GrowthScreens::RefreshAutoQuestCover(GoodsType goods) {
@@ -111,6 +116,53 @@ void GrowthScreens::ShowBoostRunning(Boost boost) {
         ui.AtkUpSkill->StatSkill();
 }
 
-//> soldiers: bodies
+void GrowthScreens::RefreshSoldierLevelUpCovers() {
+    UIMgr::Instance().Soldier->CheckCover();
+}
+
+bool GrowthScreens::IsSoldierListShown() {
+    return UIMgr::Instance().Soldier->SoldierActive();
+}
+
+void GrowthScreens::RebuildSoldierTab() {
+    UISoldier& tab = *UIMgr::Instance().Soldier;
+    tab.SetActive(true, tab.GetSoldierScrollType());
+}
+
+void GrowthScreens::RemoveSoldierRow(const SoldierRecord& soldier, SoldierScrollType subTab) {
+    UIMgr::Instance().Soldier->UpdateCellRefresh(soldier, subTab);
+}
+
+bool GrowthScreens::IsSoldierDetailOpen() {
+    return UIMgr::Instance().SoldierStatus->Active();
+}
+
+void GrowthScreens::OpenSoldierDetail(const SoldierRecord& soldier) {
+    UIMgr::Instance().SoldierStatus->SetActive(true, true, soldier);
+}
+
+void GrowthScreens::RefreshSoldierDetail() {
+    UIMgr::Instance().SoldierStatus->Refresh(true);
+}
+
+void GrowthScreens::CloseSoldierDetail() {
+    UIMgr::Instance().SoldierStatus->SetActive(false);
+}
+
+void GrowthScreens::HideSoldierDetailModel() {
+    UIMgr::Instance().SoldierStatus->SetActive_DummySoldier(false);
+}
+
+void GrowthScreens::CloseSoldierRankPopup() {
+    UIMgr::Instance().SoldierRank->SetActive(false);
+}
+
+void GrowthScreens::RevealSoldier(const SoldierRecord& soldier, bool upgraded, bool transcended) {
+    UIMgr::Instance().NewSoldierPopup->SetActive(true, upgraded, transcended, soldier);
+}
+
+void GrowthScreens::RefreshSoldierOffers() {
+    UIMgr::Instance().SoldierBuyPopup->SetActive(true, true, false);
+}
 
 } // namespace ruvenhall

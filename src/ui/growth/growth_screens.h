@@ -26,7 +26,18 @@ public:
     void ShowShopGachaList() override;
     void ShowBoostRunning(Boost boost) override;
 
-    //> soldiers: overrides
+    void RefreshSoldierLevelUpCovers() override;
+    bool IsSoldierListShown() override;
+    void RebuildSoldierTab() override;
+    void RemoveSoldierRow(const SoldierRecord& soldier, SoldierScrollType subTab) override;
+    bool IsSoldierDetailOpen() override;
+    void OpenSoldierDetail(const SoldierRecord& soldier) override;
+    void RefreshSoldierDetail() override;
+    void CloseSoldierDetail() override;
+    void HideSoldierDetailModel() override;
+    void CloseSoldierRankPopup() override;
+    void RevealSoldier(const SoldierRecord& soldier, bool upgraded, bool transcended) override;
+    void RefreshSoldierOffers() override;
 };
 
 /// Lets scene files use this folder's rows and other components.

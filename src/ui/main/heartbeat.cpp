@@ -17,7 +17,7 @@
 #include "ui/growth/ui_dungeon.h"
 #include "ui/growth/ui_quest.h"
 
-//> soldiers: includes
+#include "ui/growth/ui_soldier_buy_popup_panel.h"
 
 #include "ui/rewards/ui_box.h"
 
@@ -72,7 +72,7 @@ void UIMgr::UpdateScreens() {
 
     Box->Update();
 
-    //> SoldierBuyPopup->Update();
+    SoldierBuyPopup->Update();
 
     GlobalSkill->Update();
     SpeedupSkill->Update();

@@ -11,7 +11,8 @@
 
 #include "ui/growth/ui_attribute.h"
 
-//> soldiers: includes
+#include "ui/growth/ui_soldier_status.h"
+#include "ui/rewards/ui_collection_panel.h"
 
 #include "ui/rewards/ui_achievement.h"
 #include "ui/rewards/ui_box.h"
@@ -52,9 +53,9 @@ void UIMgr::OnClickSprite(Object& ptr) {
     } else if (name == "Attribute Sprite") {
         OpenWithBanner([this] { Attribute->SetActive(true); });
     } else if (name == "Collection Soldier Sprite") {
-        //> OpenWithBanner([this] { Collection->SetActive(true, ContentsIndex::Soldier); });
+        OpenWithBanner([this] { Collection->SetActive(true, ContentsIndex::Soldier); });
     } else if (name == "Collection Equip Sprite") {
-        //> OpenWithBanner([this] { Collection->SetActive(true, ContentsIndex::Item); });
+        OpenWithBanner([this] { Collection->SetActive(true, ContentsIndex::Item); });
     } else if (name == "Revival Sprite") {
         OpenRevival();
     } else if (name == "Ranking_Sprite") {
@@ -87,7 +88,7 @@ void UIMgr::OpenRevival() {
 void UIMgr::SetActiveContents(UiActiveState state, [[maybe_unused]] bool isActive,
                               [[maybe_unused]] const std::shared_ptr<RowData>& obj) {
     if (state == UiActiveState::SoldierStatus) {
-        //> SoldierStatus->SetActive(isActive, false, std::dynamic_pointer_cast<SoldierCellData>(obj));
+        SoldierStatus->SetActive(isActive, false, std::dynamic_pointer_cast<SoldierCellData>(obj));
     } else if (state == UiActiveState::Achievement) {
         Achievement->SetActive(isActive);
     }

@@ -18,7 +18,12 @@
 #include "widgets/sprite.h"
 #include "widgets/widget_tween.h"
 
-//> soldiers: includes
+#include "ui/growth/ui_new_soldier_popup.h"
+#include "ui/growth/ui_soldier.h"
+#include "ui/growth/ui_soldier_buy_popup_panel.h"
+#include "ui/growth/ui_soldier_rank_popup.h"
+#include "ui/growth/ui_soldier_status.h"
+#include "ui/rewards/ui_collection_panel.h"
 
 #include "ui/rewards/ui_achievement.h"
 #include "ui/rewards/ui_box.h"
@@ -61,11 +66,11 @@ void Build(Owned<T>& screen) {
 void UIMgr::CreateScreens() {
     Build(Quest);
 
-    //> Build(Soldier);
+    Build(Soldier);
 
-    //> Build(SoldierStatus);
+    Build(SoldierStatus);
 
-    //> Build(SoldierRank);
+    Build(SoldierRank);
 
     Build(Box);
 
@@ -77,7 +82,7 @@ void UIMgr::CreateScreens() {
 
     Build(Popup);
 
-    //> Build(NewSoldierPopup);
+    Build(NewSoldierPopup);
 
     Build(SystemCommentPopup);
 
@@ -99,7 +104,7 @@ void UIMgr::CreateScreens() {
 
     Build(GachaListPopup);
 
-    //> Build(SoldierBuyPopup);
+    Build(SoldierBuyPopup);
 
     Build(IdlePanel);
 
@@ -115,7 +120,7 @@ void UIMgr::CreateScreens() {
 
     Build(Dungeon);
 
-    //> Build(Collection);
+    Build(Collection);
 
     Build(Loading);
 

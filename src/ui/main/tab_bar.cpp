@@ -11,7 +11,7 @@
 #include "ui/growth/ui_new_shop.h"
 #include "ui/growth/ui_quest.h"
 
-//> soldiers: includes
+#include "ui/growth/ui_soldier.h"
 
 namespace ruvenhall {
 
@@ -121,7 +121,7 @@ void UIMgr::ShowTabScreen(Tab tab, [[maybe_unused]] bool shown) {
             Quest->UpdateCellRefresh();
         break;
     case Tab::Soldier:
-        //> Soldier->SetActive(shown, SoldierScrollType::Soldier);
+        Soldier->SetActive(shown, SoldierScrollType::Soldier);
         break;
     case Tab::Item:
         Item->SetActive(shown);

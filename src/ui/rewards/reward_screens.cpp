@@ -21,7 +21,8 @@
 #include "ui/rewards/ui_review.h"
 #include "ui/rewards/ui_revival.h"
 
-//> soldiers: includes
+#include "ui/rewards/collection_cell.h"
+#include "ui/rewards/ui_collection_panel.h"
 
 #include "ui/online/ui_cs_reward_popup.h"
 
@@ -43,7 +44,7 @@ void RegisterRewardComponents() {
     RegisterComponent<AchievementCell>("AchievementCell");
     RegisterComponent<DailyAchievementCell>("DailyAchievementCell");
 
-    //> soldiers: RegisterComponent<Row>("Row");
+    RegisterComponent<CollectionCell>("CollectionCell");
 }
 
 void RewardScreens::PresentReward(UIBoxRewardState state, const RewardInfo& reward) {
@@ -145,7 +146,13 @@ void RewardScreens::BringGuideToFront() {
     UIMgr::Instance().Helper->ChangeDepth();
 }
 
-//> soldiers: bodies
+bool RewardScreens::IsCollectionOpen() {
+    return UIMgr::Instance().Collection->Active();
+}
+
+void RewardScreens::RefreshCollectionRows() {
+    UIMgr::Instance().Collection->UpdateCellRefresh();
+}
 
 void RewardScreens::PresentProduct(const std::string& productName) {
     UIMgr::Instance().OnePopup_CSReward->SetActive(true, productName, false);

@@ -33,7 +33,8 @@ public:
     void TurnGuideFinger(bool turned) override;
     void BringGuideToFront() override;
 
-    //> soldiers: overrides
+    bool IsCollectionOpen() override;
+    void RefreshCollectionRows() override;
 
     void PresentProduct(const std::string& productName) override;
 };

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "foundation/enums.h"
+#include "ui/common/portrait.h"
+#include "ui/common/soldier_model.h"
+#include "ui/common/ui_base.h"
+
+#include <memory>
+#include <vector>
+
+namespace ruvenhall {
+
+class Label;
+class Slider;
+struct SoldierSheet;
+
+/// One soldier in full. The list that its record belongs to decides the buttons: a soldier of the squad or
+/// the storage can be raised, moved and sold, an offer bought with honor, and one of the collection with soul
+/// stones.
+class UISoldierStatus : public UIBase {
+public:
+    bool Initialize() override;
+    /// `openagain` changes the soldier of an open screen, without scaling in.
+    void SetActive(bool isActive, bool openagain = false, std::shared_ptr<SoldierCellData> cell = nullptr);
+    bool Close() override;
+    void OnClickSprite(Object& obj) override;
+
+    /// Redraws all that can change while it is open; with `isScrollUpdate` also the soldier tab, if shown.
+    void Refresh(bool isScrollUpdate);
+    /// Hides the figure while a screen above shows one of its own.
+    void SetActive_DummySoldier(bool isActive) const { m_model.SetVisible(isActive); }
+
+private:
+    struct UISkillObject {
+        Handle<Sprite> ground;
+        Handle<Texture> SkillTexture;
+        Handle<Label> SkillInfoLabel;
+    };
+    struct StatLine {
+        Handle<Label> value;
+        Handle<Label> bonus;
+    };
+    struct UpgradeButton {
+        void Show(bool shown, bool usable) const;
+
+        Handle<Object> button;
+        Handle<Object> cover;
+    };
+
+    bool IsOwned() const;
+    void DrawKind();
+    void DrawButtons();
+    void DrawStats(const SoldierSheet& sheet);
+    void DrawSkills(const SoldierSheet& sheet);
+    void DrawUpgrades();
+
+    void Ask(std::string_view textId, UiYesNoPopupType type) const;
+    void AskToSell() const;
+    void OpenRankPopup(int openType) const;
+
+    std::shared_ptr<SoldierCellData> m_CellData;
+    SoldierModel m_model;
+    Portrait m_portrait;
+    StarRow m_stars;
+    Handle<Sprite> m_typeSprite;
+    Handle<Label> m_typeLabel, m_titleLabel, m_levelLabel, m_enchantLabel, m_copiesLabel, m_skillChanceLabel;
+    /// In the order of the sheet's stats.
+    std::vector<StatLine> m_statLines;
+    std::vector<UISkillObject> m_SkillObjects;
+
+    Handle<Slider> m_enchantBar;
+    Handle<Sprite> m_enchantButton;
+    Handle<Label> m_enchantCountLabel, m_enchantPriceLabel;
+    UpgradeButton m_gradeUp, m_rankUp;
+    Handle<Object> m_ownerButtons, m_upgradeButtons, m_honorBuyButton, m_soulStoneBuyButton;
+    Handle<Label> m_allocateLabel, m_honorPriceLabel, m_soulStonePriceLabel;
+    Handle<Object> m_honorCounter, m_soulStoneCounter;
+    Handle<Label> m_honorLabel, m_soulStoneLabel;
+};
+
+} // namespace ruvenhall
