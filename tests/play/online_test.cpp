@@ -21,7 +21,9 @@ public:
     template <class Reply>
     ScriptedServer(ErrorCode verdict, const Reply& reply)
         : m_transport({Loopback, 0}, BuildSettings::ConnectionKey,
-                      [verdict, reply](std::span<const std::uint8_t> request) { return Answer(request, verdict, reply); }),
+                      [verdict, reply](std::span<const std::uint8_t> request) {
+                          return Answer(request, verdict, reply);
+                      }),
           m_thread([this](const std::stop_token& stop) {
               while (!stop.stop_requested())
                   m_transport.Serve(std::chrono::milliseconds(5));
@@ -31,7 +33,8 @@ public:
 
 private:
     template <class Reply>
-    static std::vector<std::uint8_t> Answer(std::span<const std::uint8_t> request, ErrorCode verdict, const Reply& reply) {
+    static std::vector<std::uint8_t> Answer(std::span<const std::uint8_t> request, ErrorCode verdict,
+                                            const Reply& reply) {
         MessageWriter writer;
         writer.Write(RequestCheckServerVersionData_v32{});
         const bool asksVersion = std::ranges::equal(request, writer.bytes);
@@ -50,14 +53,18 @@ private:
 /// A rank list's type hash, and then nothing that a rank list could be.
 struct Rubbish {
     static constexpr std::string_view Name = ResponseRankListData_v32::Name;
-    static void Fields(auto&, auto& wire) { wire(std::int32_t{0}, std::int64_t{0}, std::int32_t{0x7FFFFFFF}); }
+    static void Fields(auto&, auto& wire) {
+        wire(std::int32_t{0}, std::int64_t{0}, std::int32_t{0x7FFFFFFF});
+    }
 };
 
 class OnlineTest : public PlayFixture {
 protected:
     static constexpr std::string_view OpenList = "tap Ranking_Sprite\nuntil RankList_PopupPanel\nwait 0.5\n";
-    static constexpr std::string_view ReadMessage = "until 'One Panel'\nwait 0.5\nprint 'One Panel/Message Label'";
-    static constexpr std::string_view ReadToast = "until 'BGObj/Message Label' 15\nprint 'BGObj/Message Label'";
+    static constexpr std::string_view ReadMessage =
+        "until 'One Panel'\nwait 0.5\nprint 'One Panel/Message Label'";
+    static constexpr std::string_view ReadToast =
+        "until 'BGObj/Message Label' 15\nprint 'BGObj/Message Label'";
 
     static std::string Register(std::string_view name) {
         return fmt::format("tap Ranking_Sprite\nwait 0.5\ntype {}\ntap Create_Sprite\n", name);
@@ -91,8 +98,9 @@ TEST_F(OnlineTest, TwoPlayersRegisterReviveAndSeeEachOther) {
     SamplePlayers::Fresh();
     HasRevivedFrom(21);
     Player().m_Stage = 40;
-    EXPECT_THAT(Play(Steps({Register("Ash"), ReadToast, "type ley", "tap Create_Sprite", closeList, revive}), option),
-                ElementsAre(DBMgr::GetText("1000000984")));
+    EXPECT_THAT(
+        Play(Steps({Register("Ash"), ReadToast, "type ley", "tap Create_Sprite", closeList, revive}), option),
+        ElementsAre(DBMgr::GetText("1000000984")));
 
     const std::string_view readList = R"(
         print "Rank Row@1/MyNickName_Label"
@@ -110,8 +118,9 @@ TEST_F(OnlineTest, ANicknameNeedsARevivalAndIsCheckedBeforeItIsSent) {
 
     HasRevivedFrom(30);
     Player().GetFilterList();
-    const std::pair<std::string, const char*> cases[]{
-        {"'two words'", "1000000972"}, {"ElevenChars", "1000000972"}, {Player().Filter_US.at(0), "1000000973"}};
+    const std::pair<std::string, const char*> cases[]{{"'two words'", "1000000972"},
+                                                      {"ElevenChars", "1000000972"},
+                                                      {Player().Filter_US.at(0), "1000000973"}};
     for (const auto& [name, text] : cases)
         EXPECT_THAT(Play(Steps({Register(name), ReadToast})), ElementsAre(DBMgr::GetText(text))) << name;
     EXPECT_EQ(Player().RankingNickname, "");
@@ -139,10 +148,12 @@ TEST_F(OnlineTest, APickedFlagShowsAtOnceAndReachesTheList) {
 
 TEST_F(OnlineTest, TheListTrustsNothingThatTheServerSends) {
     ResponseRankListData_v32 reply;
-    reply.RankDataInfo = {{"{broken", RankDataInfo2{4, 9, 9999, "[FF0000]Eve"}.ToJson()}, {RankDataInfo2::Unranked}};
+    reply.RankDataInfo = {{"{broken", RankDataInfo2{4, 9, 9999, "[FF0000]Eve"}.ToJson()},
+                          {RankDataInfo2::Unranked}};
     const ScriptedServer server(ErrorCode::Success, reply);
     Player().RankingNickname = "Ash";
-    EXPECT_THAT(Play(Steps({OpenList, "print 'Rank Row/MyNickName_Label'", "tree 'Rank Row/Flag_Texture'", "print 'My Rank/MyRank_Label'"}),
+    EXPECT_THAT(Play(Steps({OpenList, "print 'Rank Row/MyNickName_Label'", "tree 'Rank Row/Flag_Texture'",
+                            "print 'My Rank/MyRank_Label'"}),
                      server.Option()),
                 ElementsAre("[FF0000]Eve", HasSubstr("[flag/255]"), "-"));
 }
@@ -160,7 +171,8 @@ TEST_F(OnlineTest, EachRefusalEndsWithItsMessage) {
     Player().RankingNickname = "Ash";
     for (const auto& [verdict, code, read, text] : cases) {
         const ScriptedServer server(verdict, ResponseRankListData_v32{{code}});
-        EXPECT_THAT(Play(Steps({"tap Ranking_Sprite", read}), server.Option()), ElementsAre(DBMgr::GetText(text)));
+        EXPECT_THAT(Play(Steps({"tap Ranking_Sprite", read}), server.Option()),
+                    ElementsAre(DBMgr::GetText(text)));
     }
     EXPECT_EQ(Player().RankingNickname, "");
 }
@@ -194,7 +206,8 @@ TEST_F(OnlineTest, ASaveGoesToTheCloudAndComesBackOnAFreshProfile) {
                 ElementsAre(HasSubstr(fmt::format("Team Level: {}", teamLevel))));
     EXPECT_NE(Player().m_SoldierTeamLevel, teamLevel);
 
-    const Answers answers = Play(Steps({Cloud("Load"), summary, "tap 'CloudPanel/Yes Sprite'", ReadMessage, "print 'Player Soldier Team Level Label'"}));
+    const Answers answers = Play(Steps({Cloud("Load"), summary, "tap 'CloudPanel/Yes Sprite'", ReadMessage,
+                                        "print 'Player Soldier Team Level Label'"}));
     EXPECT_THAT(answers, ElementsAre(testing::_, DBMgr::GetText("1000000811"), std::to_string(teamLevel)));
     EXPECT_EQ(Player().m_Carat_New, carat);
 }
@@ -205,9 +218,11 @@ TEST_F(OnlineTest, ADamagedCloudCopyChangesNothingAndCanBeSavedOver) {
     EXPECT_THAT(Play(Steps({Cloud("Load"), ReadMessage})), ElementsAre(DBMgr::GetText("1000000812")));
     EXPECT_EQ(Player().m_Carat_New, 77);
 
-    EXPECT_THAT(Play(Steps({Cloud("Save"), "until CloudPanel\nwait 0.5\ntap 'CloudPanel/Yes Sprite'", ReadMessage})),
-                ElementsAre(DBMgr::GetText("1000000813")));
-    EXPECT_THAT(Play(Steps({Cloud("Load"), "until 'Message Label1'\nprint 'Message Label1'"})), ElementsAre(HasSubstr("Carat: 77")));
+    EXPECT_THAT(
+        Play(Steps({Cloud("Save"), "until CloudPanel\nwait 0.5\ntap 'CloudPanel/Yes Sprite'", ReadMessage})),
+        ElementsAre(DBMgr::GetText("1000000813")));
+    EXPECT_THAT(Play(Steps({Cloud("Load"), "until 'Message Label1'\nprint 'Message Label1'"})),
+                ElementsAre(HasSubstr("Carat: 77")));
 }
 
 } // namespace

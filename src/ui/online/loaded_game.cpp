@@ -1,6 +1,7 @@
 #include "battle/stage_mgr.h"
 #include "player/player_mgr.h"
 #include "player/ports/growth_screens_port.h"
+#include "ui/growth/ui_dungeon.h"
 #include "ui/main/ui_mgr.h"
 #include "ui/online/ranking_screens.h"
 #include "ui/rewards/ui_helper_panel.h"
@@ -21,7 +22,7 @@ void RebuildTabs() {
         tabs.RebuildItemList();
         break;
     case ContentsState::Dungeon:
-        //> lead: UIMgr::Instance().Dungeon->ScrollSetting();
+        UIMgr::Instance().Dungeon->ScrollSetting();
         break;
     case ContentsState::Shop:
         tabs.RefreshGachaBadge();
