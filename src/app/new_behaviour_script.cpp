@@ -19,8 +19,10 @@
 #include "ui/common/ui_small_loading.h"
 #include "ui/common/ui_system_ad_comment_popup.h"
 #include "ui/growth/ui_new_soldier_popup.h"
+#include "ui/growth/ui_quest.h"
 #include "ui/main/ui_mgr.h"
 #include "ui/rewards/ui_box.h"
+#include "widgets/scroll_view.h"
 
 namespace ruvenhall {
 
@@ -36,7 +38,7 @@ void RepairTutorial() {
         player.TutorialAddThrough(Tuto_5);
         UIMgr::Instance().SetContentsState(ContentsState::Soldier, false);
     } else if (!done(Tuto_5)) {
-        //> main: lock the quest list
+        UIMgr::Instance().Quest->ReuseScrollView->scrollable = false;
         player.TutorialProgress(Tuto_1);
     } else if (!done(Tuto_9)) {
         player.TutorialAddThrough(Tuto_9);

@@ -2,7 +2,9 @@
 #include "battle/stage_mgr.h"
 #include "foundation/db_mgr.h"
 #include "foundation/util.h"
+#include "ui/growth/ui_quest.h"
 #include "widgets/panel.h"
+#include "widgets/scroll_view.h"
 
 #include <filesystem>
 
@@ -26,6 +28,7 @@ TEST_F(GameSceneTest, AnInterruptedTutorialGoesOnFromAStepThatCanStandAlone) {
         Start([&test](PlayerMgr& player) { player.m_Tutorial = Through(test.left); });
         EXPECT_EQ(Player().m_Tutorial, Through(test.resumed));
         EXPECT_EQ(Ui().ContentsState, test.tab);
+        EXPECT_EQ(Ui().Quest->ReuseScrollView->scrollable, test.left != 0);
     }
     for (const auto& [left, atLeast] : {std::pair(7, 9), std::pair(10, 12)}) {
         Start([left = left](PlayerMgr& player) { player.m_Tutorial = Through(left); });

@@ -6,22 +6,18 @@
 #include "services/client.h"
 #include "services/push_mgr.h"
 #include "ui/common/ui_system_ad_comment_popup.h"
+#include "ui/growth/skill_buttons.h"
+#include "ui/growth/ui_dungeon.h"
+#include "ui/growth/ui_quest.h"
+#include "ui/growth/ui_soldier_buy_popup_panel.h"
 #include "ui/main/ui_mgr.h"
+#include "ui/rewards/ui_box.h"
+#include "ui/rewards/ui_helper_panel.h"
 #include "widgets/panel.h"
 #include "widgets/sprite.h"
 #include "widgets/widget_tween.h"
 
 #include <algorithm>
-
-#include "ui/growth/skill_buttons.h"
-#include "ui/growth/ui_dungeon.h"
-#include "ui/growth/ui_quest.h"
-
-#include "ui/growth/ui_soldier_buy_popup_panel.h"
-
-#include "ui/rewards/ui_box.h"
-
-#include "ui/rewards/ui_helper_panel.h"
 
 namespace ruvenhall {
 
@@ -69,16 +65,12 @@ void UIMgr::CheckRevivalFX() {
 void UIMgr::UpdateScreens() {
     Quest->Update();
     Dungeon->Update();
-
     Box->Update();
-
     SoldierBuyPopup->Update();
-
     GlobalSkill->Update();
     SpeedupSkill->Update();
     GoldUpSkill->Update();
     AtkUpSkill->Update();
-
     Helper->Update();
 }
 

@@ -6,23 +6,18 @@
 #include "services/ad_mgr.h"
 #include "services/games_service_mgr.h"
 #include "ui/common/ui_system_comment_popup.h"
-#include "ui/main/ui_mgr.h"
-#include "widgets/sprite.h"
-
 #include "ui/growth/ui_attribute.h"
-
 #include "ui/growth/ui_soldier_status.h"
-#include "ui/rewards/ui_collection_panel.h"
-
+#include "ui/main/ui_cheat.h"
+#include "ui/main/ui_mgr.h"
 #include "ui/rewards/ui_achievement.h"
 #include "ui/rewards/ui_box.h"
+#include "ui/rewards/ui_collection_panel.h"
 #include "ui/rewards/ui_daily_achievement.h"
-
 #include "ui/rewards/ui_option.h"
 #include "ui/rewards/ui_player_info_panel.h"
 #include "ui/rewards/ui_revival.h"
-
-#include "ui/main/ui_cheat.h"
+#include "widgets/sprite.h"
 
 namespace ruvenhall {
 
@@ -85,8 +80,7 @@ void UIMgr::OpenRevival() {
     OpenBanner();
 }
 
-void UIMgr::SetActiveContents(UiActiveState state, [[maybe_unused]] bool isActive,
-                              [[maybe_unused]] const std::shared_ptr<RowData>& obj) {
+void UIMgr::SetActiveContents(UiActiveState state, bool isActive, const std::shared_ptr<RowData>& obj) {
     if (state == UiActiveState::SoldierStatus) {
         SoldierStatus->SetActive(isActive, false, std::dynamic_pointer_cast<SoldierCellData>(obj));
     } else if (state == UiActiveState::Achievement) {

@@ -4,8 +4,6 @@
 #include "ui/common/ui_small_loading.h"
 #include "ui/common/ui_system_ad_comment_popup.h"
 #include "ui/common/ui_system_comment_popup.h"
-#include "ui/main/ui_mgr.h"
-
 #include "ui/growth/skill_buttons.h"
 #include "ui/growth/ui_attribute.h"
 #include "ui/growth/ui_dungeon.h"
@@ -13,43 +11,39 @@
 #include "ui/growth/ui_item.h"
 #include "ui/growth/ui_item_info_popup.h"
 #include "ui/growth/ui_new_shop.h"
-#include "ui/growth/ui_quest.h"
-#include "widgets/label.h"
-#include "widgets/sprite.h"
-#include "widgets/widget_tween.h"
-
 #include "ui/growth/ui_new_soldier_popup.h"
+#include "ui/growth/ui_quest.h"
 #include "ui/growth/ui_soldier.h"
 #include "ui/growth/ui_soldier_buy_popup_panel.h"
 #include "ui/growth/ui_soldier_rank_popup.h"
 #include "ui/growth/ui_soldier_status.h"
-#include "ui/rewards/ui_collection_panel.h"
-
-#include "ui/rewards/ui_achievement.h"
-#include "ui/rewards/ui_box.h"
-#include "ui/rewards/ui_box_double.h"
-#include "ui/rewards/ui_box_info_popup.h"
-#include "ui/rewards/ui_daily_achievement.h"
-#include "ui/rewards/ui_paid_reward_popup.h"
-#include "ui/rewards/ui_type_dungeon_reward_panel.h"
-
-#include "ui/rewards/ui_gdpr_popup.h"
-#include "ui/rewards/ui_helper_panel.h"
-#include "ui/rewards/ui_idle_panel.h"
-#include "ui/rewards/ui_language.h"
-#include "ui/rewards/ui_option.h"
-#include "ui/rewards/ui_player_info_panel.h"
-#include "ui/rewards/ui_review.h"
-#include "ui/rewards/ui_revival.h"
-#include "ui/rewards/ui_update_popup.h"
-
+#include "ui/main/ui_cheat.h"
+#include "ui/main/ui_mgr.h"
 #include "ui/online/ui_change_flag_panel.h"
 #include "ui/online/ui_cloud_data_popup.h"
 #include "ui/online/ui_cs_reward_popup.h"
 #include "ui/online/ui_rank_create_popup.h"
 #include "ui/online/ui_rank_list_panel.h"
-
-#include "ui/main/ui_cheat.h"
+#include "ui/rewards/ui_achievement.h"
+#include "ui/rewards/ui_box.h"
+#include "ui/rewards/ui_box_double.h"
+#include "ui/rewards/ui_box_info_popup.h"
+#include "ui/rewards/ui_collection_panel.h"
+#include "ui/rewards/ui_daily_achievement.h"
+#include "ui/rewards/ui_gdpr_popup.h"
+#include "ui/rewards/ui_helper_panel.h"
+#include "ui/rewards/ui_idle_panel.h"
+#include "ui/rewards/ui_language.h"
+#include "ui/rewards/ui_option.h"
+#include "ui/rewards/ui_paid_reward_popup.h"
+#include "ui/rewards/ui_player_info_panel.h"
+#include "ui/rewards/ui_review.h"
+#include "ui/rewards/ui_revival.h"
+#include "ui/rewards/ui_type_dungeon_reward_panel.h"
+#include "ui/rewards/ui_update_popup.h"
+#include "widgets/label.h"
+#include "widgets/sprite.h"
+#include "widgets/widget_tween.h"
 
 namespace ruvenhall {
 
@@ -65,79 +59,42 @@ void Build(Owned<T>& screen) {
 
 void UIMgr::CreateScreens() {
     Build(Quest);
-
     Build(Soldier);
-
     Build(SoldierStatus);
-
     Build(SoldierRank);
-
     Build(Box);
-
     Build(Box_Double);
-
     Build(Item);
-
     Build(TypeDungeonReward);
-
     Build(Popup);
-
     Build(NewSoldierPopup);
-
     Build(SystemCommentPopup);
-
     Build(SystemADCommentPopup);
-
     Build(OnePopup);
-
     Build(PaidRewardPopup);
-
     Build(OnePopup_CSReward);
-
     Build(OnePopup_CloudData);
-
     Build(UpdatePopup);
-
     Build(ItemInfoPopup);
-
     Build(BoxInfoPopup);
-
     Build(GachaListPopup);
-
     Build(SoldierBuyPopup);
-
     Build(IdlePanel);
-
     Build(Revival);
-
     Build(Review);
-
     Build(Achievement);
-
     Build(DailyAchievement);
-
     Build(Attribute);
-
     Build(Dungeon);
-
     Build(Collection);
-
     Build(Loading);
-
     Build(NewShop);
-
     Build(Helper);
-
     Build(Option);
-
     Build(Language);
-
     Build(Cheat);
-
     Build(GDPR);
-
     Build(PlayerInfo);
-
     Build(SmallLoading);
 }
 
@@ -164,9 +121,7 @@ void UIMgr::CreateSkillButtons() {
 
 void UIMgr::CreateRankingScreens() {
     Build(RankCreate);
-
     Build(ChangeFlag);
-
     Build(RankList);
 }
 

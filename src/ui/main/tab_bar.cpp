@@ -2,16 +2,14 @@
 #include "engine/collider.h"
 #include "player/player_mgr.h"
 #include "runtime/sound_mgr.h"
-#include "ui/main/ui_mgr.h"
-#include "widgets/label.h"
-#include "widgets/sprite.h"
-
 #include "ui/growth/ui_dungeon.h"
 #include "ui/growth/ui_item.h"
 #include "ui/growth/ui_new_shop.h"
 #include "ui/growth/ui_quest.h"
-
 #include "ui/growth/ui_soldier.h"
+#include "ui/main/ui_mgr.h"
+#include "widgets/label.h"
+#include "widgets/sprite.h"
 
 namespace ruvenhall {
 
@@ -113,7 +111,7 @@ void UIMgr::SetContentsState(Tab state, bool isDefault) {
     AdvanceTutorial(state);
 }
 
-void UIMgr::ShowTabScreen(Tab tab, [[maybe_unused]] bool shown) {
+void UIMgr::ShowTabScreen(Tab tab, bool shown) {
     switch (tab) {
     case Tab::Quest:
         Quest->SetActive(shown);
