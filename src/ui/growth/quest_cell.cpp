@@ -40,19 +40,11 @@ BigInteger Boosted(const BigInteger& gold) {
     return PlayerMgr::Instance().GoldUp_Skill_Use ? gold * 2 : gold;
 }
 
-/// Marks a step of the tutorial, and shows the one after it unless that is done.
-void FinishStep(TutorialType step, TutorialType next) {
-    PlayerMgr& player = PlayerMgr::Instance();
-    player.TutorialAdd(step);
-    if (!player.TutorialCompare(next))
-        player.TutorialProgress(next);
-}
-
 void FinishSecondQuestStep(const QuestCellData& quest) {
     const PlayerMgr& player = PlayerMgr::Instance();
     if (quest.DB->Index == 2 && player.TutorialCompare(TutorialType::Tuto_3) &&
         !player.TutorialCompare(TutorialType::Tuto_4))
-        FinishStep(TutorialType::Tuto_4, TutorialType::Tuto_5);
+        PlayerMgr::Instance().TutorialFinish(TutorialType::Tuto_4, TutorialType::Tuto_5);
 }
 
 } // namespace
@@ -263,7 +255,7 @@ void QuestCell::OnClickTexture() {
         SetActiveTouch(false);
     }
     if (quest.DB->Index == 1)
-        FinishStep(TutorialType::Tuto_3, TutorialType::Tuto_4);
+        PlayerMgr::Instance().TutorialFinish(TutorialType::Tuto_3, TutorialType::Tuto_4);
 }
 
 void QuestCell::OnClickGold() {
@@ -282,7 +274,7 @@ void QuestCell::OpenQuest() {
     Refresh();
 
     if (quest.DB->Index == 1)
-        FinishStep(TutorialType::Tuto_2, TutorialType::Tuto_3);
+        PlayerMgr::Instance().TutorialFinish(TutorialType::Tuto_2, TutorialType::Tuto_3);
     FinishSecondQuestStep(quest);
     UIMgr::Instance().Quest->RefreshAutoQuestCovers();
 }

@@ -93,7 +93,7 @@ void SoldierCell::Refresh() {
 
     m_TitleLabel->text = "[FFDDAF]" + SoldierName(*soldier.DB);
     if (soldier.HaveSoldier >= 1)
-        m_TitleLabel->text += "[ffffff]" + CopiesText(soldier);
+        m_TitleLabel->text += " [ffffff]" + CopiesText(soldier);
     m_portrait.Show(soldier);
     m_SoldierLevelLabel->text = LevelText(soldier);
     m_SoldierEnchantLabel->text = EnchantText(soldier);

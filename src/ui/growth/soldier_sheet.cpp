@@ -2,11 +2,11 @@
 
 #include "constants/constant.h"
 #include "foundation/db_mgr.h"
-#include "foundation/string_tools.h"
 #include "foundation/util.h"
 #include "player/arithmetic.h"
 #include "player/balance_text.h"
 #include "player/soldier_cell_data.h"
+#include "ui/growth/effect_text.h"
 
 #include <fmt/core.h>
 
@@ -20,10 +20,6 @@ using Status = SoldierCellData::SoldierStatus;
 
 constexpr std::string_view SkillChanceText = "1000000079";
 constexpr float SkillChancePerEnchant = 0.05f;
-
-std::string FloatText(float value) {
-    return Strings::ReplaceAll(fmt::format("{:.7g}", value), ".", std::string(1, Util::DecimalSeparator()));
-}
 
 std::string Value(const std::string& text) {
     return "[F1D3B8]" + text;
@@ -91,9 +87,9 @@ void DescribeDesign(SoldierSheet& sheet, const DBSoldier& kind, std::span<const 
         else if (is(Increase_Critical_All, Increase_Critical_Me))
             sheet.critical.bonus = Bonus(true, Util::StrParse(passive->Value) + "%");
         else if (is(Increase_CriticalDamage_All, Increase_CriticalDamage_Me))
-            sheet.criticalDamage.value = Value(FloatText(passive->Value) + "%");
+            sheet.criticalDamage.value = Value(PlainNumberText(passive->Value) + "%");
         else if (is(Increase_HealRecovery_All, Increase_HealRecovery_Me))
-            sheet.recovery.value = Value(FloatText(passive->Value) + "%");
+            sheet.recovery.value = Value(PlainNumberText(passive->Value) + "%");
         else if (is(Increase_SkillInvoke_All, Increase_SkillInvoke_Me))
             sheet.skillChance += PercentMore(Util::StrParse(passive->Value));
     }
@@ -128,13 +124,12 @@ SoldierSheet::SoldierSheet(const SoldierCellData& soldier) {
 
     const std::vector<const DBSkill*> known = KnownSkills(*soldier.DB);
     for (const DBSkill* skill : known) {
-        const std::string sentence = DBMgr::GetText(ContentsIndex::Skill, skill->Index);
-        skills.push_back(
-            {skill->Icon, "[FFEAB2]" + Strings::ReplaceAll(sentence, "{0}", FloatText(skill->Value))});
+        skills.push_back({skill->Icon, "[FFEAB2]" + EffectText(*skill, PlainNumberText(skill->Value))});
         if (skill->Include == SkillInclude::SoldierActive) {
             const float chance =
                 Constant::DefaultSkillPercent + SkillChancePerEnchant * static_cast<float>(soldier.Enchant);
-            skillChance = fmt::format("[FFFA81]{} {}%", DBMgr::GetText(SkillChanceText), FloatText(chance));
+            skillChance =
+                fmt::format("[FFFA81]{} {}%", DBMgr::GetText(SkillChanceText), PlainNumberText(chance));
         }
     }
 

@@ -8,6 +8,7 @@
 #include "ui/growth/soldier_sheet.h"
 #include "ui/growth/ui_soldier_status.h"
 #include "ui/main/ui_mgr.h"
+#include "ui/rewards/ui_box.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
 #include "widgets/widget_tween.h"
@@ -100,6 +101,8 @@ void UINewSoldierPopup::EndCheck() {
     const UIMgr& ui = UIMgr::Instance();
     if (ui.SoldierStatus->Active())
         ui.SoldierStatus->SetActive_DummySoldier(true);
+    if (ui.Box->BoxRewardActive())
+        ui.Box->BoxRewardAction(UIBoxRewardState::End);
 }
 
 } // namespace ruvenhall

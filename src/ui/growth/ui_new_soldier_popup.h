@@ -18,7 +18,7 @@ public:
     /// Closing it this way only hides it.
     void SetActive(bool isActive, bool todark = false, bool isupgrade = false,
                    const std::shared_ptr<SoldierCellData>& cell = nullptr);
-    /// Closes it as its button does: the three steps here and below.
+    /// What its button and the back key do: hides it, calls `EndCheck` and destroys the figure.
     void Finish();
     /// Lets the screens that wait go on: the detail screen shows its figure again, and a draw's presentation
     /// ends.

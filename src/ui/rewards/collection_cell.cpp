@@ -5,6 +5,7 @@
 #include "foundation/db_records.h"
 #include "player/player_mgr.h"
 #include "runtime/sound_mgr.h"
+#include "ui/growth/ui_item_info_popup.h"
 #include "ui/growth/ui_soldier_status.h"
 #include "ui/main/ui_mgr.h"
 #include "widgets/sprite.h"
@@ -23,6 +24,7 @@ void OpenItem(const DBItem& kind) {
     const auto item = std::make_shared<ItemCellData>(&kind);
     if (!item->skill)
         return Console::Error("Not Found Skill Index ! " + std::to_string(kind.SkillIndex));
+    UIMgr::Instance().ItemInfoPopup->SetActive(true, item, true);
 }
 
 } // namespace
