@@ -14,7 +14,7 @@ namespace ruvenhall {
 
 namespace {
 
-/// The question whether to quit makes room for the middle ad above it.
+/// The question whether to quit sits lower than the others, just clear of the middle ad.
 constexpr float QuitQuestionY = -200;
 
 } // namespace
