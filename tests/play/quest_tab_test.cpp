@@ -141,6 +141,12 @@ TEST_F(QuestTabTest, AutomationForGoldAlsoOpensTheQuestAndRunsOnAnyTab) {
     EXPECT_EQ(Player().m_AutoQuestIndex, 2);
 }
 
+TEST_F(QuestTabTest, TheTutorialGoesOnWhenAutomationOpensTheFirstQuest) {
+    Player().m_Tutorial = 0;
+    Play("tap 'Auto Quest Gold Sprite'");
+    EXPECT_TRUE(Player().TutorialCompare(TutorialType::Tuto_2));
+}
+
 TEST_F(QuestTabTest, AutomationForCaratNeedsAnOpenedQuest) {
     Player().m_Carat_New = 25;
     OpenFirstQuest(1);

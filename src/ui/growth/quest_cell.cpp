@@ -272,11 +272,14 @@ void QuestCell::OpenQuest() {
         return;
     player.OpenQuest(quest);
     Refresh();
-
-    if (quest.DB->Index == 1)
-        PlayerMgr::Instance().TutorialFinish(TutorialType::Tuto_2, TutorialType::Tuto_3);
-    FinishSecondQuestStep(quest);
+    AdvanceTutorial(quest);
     UIMgr::Instance().Quest->RefreshAutoQuestCovers();
+}
+
+void QuestCell::AdvanceTutorial(const QuestCellData& opened) {
+    if (opened.DB->Index == 1)
+        PlayerMgr::Instance().TutorialFinish(TutorialType::Tuto_2, TutorialType::Tuto_3);
+    FinishSecondQuestStep(opened);
 }
 
 void QuestCell::BuyLevel() {

@@ -52,6 +52,9 @@ public:
     void CloseBtn();
     void ClearCell(const UpdateStruct& update);
 
+    /// Moves the tutorial on, if it was waiting for this quest to be opened.
+    static void AdvanceTutorial(const QuestCellData& opened);
+
 private:
     /// A button with a price in gold. Its cover only greys it, so that a tap still says what is missing.
     struct GoldButton {

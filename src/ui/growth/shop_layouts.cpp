@@ -71,38 +71,41 @@ void ShowNotice(TweenAlpha& notice, bool shown, bool bought) {
 } // namespace
 
 CaratLayout::CaratLayout(const Object& root)
-    : m_title(root.Find<Label>("Shop Item Label Carat")),
-      m_subtitle(root.Find<Label>("Shop Item Sub Label Carat")),
-      m_icon(root.Find<Texture>("Shop Sprite Carat")),
-      m_button(root.Find<Collider>("Button Sprite Carat")),
-      m_price(root.Find<Label>("Button Label Carat")),
-      m_cover(root.Find("Back Ground Sprite Cover Carat")),
-      m_freeMark(root.Find("Free Carat")),
-      m_adMark(root.Find("Button_ADMark_Carat")),
-      m_countdown(root.Find<Label>("Button_Time_Carat")) {}
+    : m_ShopItemLabel_Carat(root.Find<Label>("Shop Item Label Carat")),
+      m_ShopItemSubLabel_Carat(root.Find<Label>("Shop Item Sub Label Carat")),
+      m_IconSprite_Carat(root.Find<Texture>("Shop Sprite Carat")),
+      m_ButtonCollider_Carat(root.Find<Collider>("Button Sprite Carat")),
+      m_ButtonLabel_Carat(root.Find<Label>("Button Label Carat")),
+      m_Cover_Carat(root.Find("Back Ground Sprite Cover Carat")),
+      m_Free_Carat(root.Find("Free Carat")),
+      m_AdMark_Carat(root.Find("Button_ADMark_Carat")),
+      m_FreeTime_Carat(root.Find<Label>("Button_Time_Carat")) {}
 
 void CaratLayout::Show(const ShopCellData& entry) {
     const bool bought = entry.Num == RemoveAds && PlayerMgr::Instance().m_AdFree;
-    m_icon->SetNumber(entry.SpriteNum);
-    m_cover->SetActive(bought);
-    m_freeMark->SetActive(entry.Num == RemoveAds);
+    m_IconSprite_Carat->SetNumber(entry.SpriteNum);
+    m_Cover_Carat->SetActive(bought);
+    m_Free_Carat->SetActive(entry.Num == RemoveAds);
     if (entry.Num == DailyFreeCarat) {
-        m_title->text = DBMgr::GetText(DailyCaratTitle);
-        m_price->text.clear();
+        m_ShopItemLabel_Carat->text = DBMgr::GetText(DailyCaratTitle);
+        m_ButtonLabel_Carat->text.clear();
         m_shown.reset();
         ReflashTime();
     } else {
         const int pack = entry.Num - SmallestCaratPack;
-        m_title->text = entry.Num == RemoveAds ? DBMgr::GetText(RemoveAdsTitle)
-                                               : DBMgr::GetText(std::to_string(FirstPackTitle + pack));
-        m_subtitle->text = pack > 0 ? DBMgr::GetText(std::to_string(FirstPackExtra + pack - 1)) : "";
-        m_price->text = PriceText(entry.Num);
-        m_adMark->SetActive(false);
-        m_countdown->SetActive(false);
-        m_button->SetEnabled(!bought);
+        m_ShopItemLabel_Carat->text = entry.Num == RemoveAds
+                                          ? DBMgr::GetText(RemoveAdsTitle)
+                                          : DBMgr::GetText(std::to_string(FirstPackTitle + pack));
+        m_ShopItemSubLabel_Carat->text =
+            pack > 0 ? DBMgr::GetText(std::to_string(FirstPackExtra + pack - 1)) : "";
+        m_ButtonLabel_Carat->text = PriceText(entry.Num);
+        m_AdMark_Carat->SetActive(false);
+        m_FreeTime_Carat->SetActive(false);
+        m_ButtonCollider_Carat->SetEnabled(!bought);
     }
     // A title without a second line takes the middle of the row.
-    m_title->Owner().position.y = m_subtitle->text.empty() ? 0 : -m_subtitle->Owner().position.y;
+    m_ShopItemLabel_Carat->Owner().position.y =
+        m_ShopItemSubLabel_Carat->text.empty() ? 0 : -m_ShopItemSubLabel_Carat->Owner().position.y;
 }
 
 void CaratLayout::ReflashTime() {
@@ -116,11 +119,12 @@ void CaratLayout::ReflashTime() {
 
     const bool usedUp = state.claims >= Constant::Max_Daily_Free_Carat_Count;
     const bool ready = !usedUp && !state.wait;
-    m_subtitle->text = fmt::format("( {} / {} )", state.claims, Constant::Max_Daily_Free_Carat_Count);
-    m_countdown->text = usedUp ? "MAX" : Util::ParseSecond(state.wait.value_or(0));
-    m_countdown->SetActive(!ready);
-    m_adMark->SetActive(ready);
-    m_button->SetEnabled(ready);
+    m_ShopItemSubLabel_Carat->text =
+        fmt::format("( {} / {} )", state.claims, Constant::Max_Daily_Free_Carat_Count);
+    m_FreeTime_Carat->text = usedUp ? "MAX" : Util::ParseSecond(state.wait.value_or(0));
+    m_FreeTime_Carat->SetActive(!ready);
+    m_AdMark_Carat->SetActive(ready);
+    m_ButtonCollider_Carat->SetEnabled(ready);
 }
 
 PackageLayout::Tickets::Tickets(const Object& root, const std::string& kind, const std::string& secondPicture)
@@ -138,17 +142,17 @@ void PackageLayout::Tickets::Show(const std::string& sprite, int count, int rank
 }
 
 PackageLayout::PackageLayout(const Object& root)
-    : m_icon(root.Find<Texture>("Shop Sprite Package")),
-      m_amount(root.Find<Label>("Shop Label Package")),
-      m_badge(root.Find<Sprite>("Discount Sprite Package")),
-      m_badgeLabel(root.Find<Label>("Discount Label Package")),
-      m_cards(root, "Card", "add_card_img_Package"),
-      m_boxes(root, "Item", "add_item_img_Package"),
-      m_price(root.Find<Label>("Button Label Package")),
-      m_priceLine(root.Find("Button Line Package")),
-      m_cover(root.Find("Back Ground Cover Sprite Package")),
-      m_limitNotice(root.Find<TweenAlpha>("Limit Label Package")),
-      m_adFreeNotice(root.Find<TweenAlpha>("Shop_AllFree_Label_Package")) {}
+    : m_IconSprite_Package(root.Find<Texture>("Shop Sprite Package")),
+      m_IconLabel_Package(root.Find<Label>("Shop Label Package")),
+      m_DisCountSprite_Package(root.Find<Sprite>("Discount Sprite Package")),
+      m_DisCountLabel_Package(root.Find<Label>("Discount Label Package")),
+      m_CardObj_Package(root, "Card", "add_card_img_Package"),
+      m_ItemObj_Package(root, "Item", "add_item_img_Package"),
+      m_ButtonLabel_Package(root.Find<Label>("Button Label Package")),
+      m_ButtonLine_Package(root.Find("Button Line Package")),
+      m_Cover_Package(root.Find("Back Ground Cover Sprite Package")),
+      m_LimitLabel_Package_TA(root.Find<TweenAlpha>("Limit Label Package")),
+      m_AdFreeLabel_Package_TA(root.Find<TweenAlpha>("Shop_AllFree_Label_Package")) {}
 
 void PackageLayout::Show(const ShopCellData& entry) {
     const auto look = std::ranges::find(Packages, entry.Num, &PackageLook::num);
@@ -159,31 +163,31 @@ void PackageLayout::Show(const ShopCellData& entry) {
     const bool adFree = entry.Num == AdFreePackage;
     const bool bought = (oneTime && player.m_OneTImePackageBuy) || (adFree && player.IsAdFree());
 
-    m_icon->SetNumber(entry.SpriteNum);
-    m_amount->text = adFree ? "" : fmt::format("x{}", entry.BuyGoodsValue);
-    m_badge->SetActive(!adFree);
-    m_badge->color = look->badgeColor;
-    m_badgeLabel->text = look->badge;
-    m_cards.Show(fmt::format("icon_card_{}", look->rank), look->tickets, look->rank);
-    m_boxes.Show(fmt::format("box_{}", look->rank + 1), look->tickets, look->rank);
-    m_price->text = PriceText(entry.Num);
-    m_priceLine->SetActive(bought);
-    m_cover->SetActive(bought);
-    ShowNotice(*m_limitNotice, oneTime, bought);
-    ShowNotice(*m_adFreeNotice, adFree, bought);
+    m_IconSprite_Package->SetNumber(entry.SpriteNum);
+    m_IconLabel_Package->text = adFree ? "" : fmt::format("x{}", entry.BuyGoodsValue);
+    m_DisCountSprite_Package->SetActive(!adFree);
+    m_DisCountSprite_Package->color = look->badgeColor;
+    m_DisCountLabel_Package->text = look->badge;
+    m_CardObj_Package.Show(fmt::format("icon_card_{}", look->rank), look->tickets, look->rank);
+    m_ItemObj_Package.Show(fmt::format("box_{}", look->rank + 1), look->tickets, look->rank);
+    m_ButtonLabel_Package->text = PriceText(entry.Num);
+    m_ButtonLine_Package->SetActive(bought);
+    m_Cover_Package->SetActive(bought);
+    ShowNotice(*m_LimitLabel_Package_TA, oneTime, bought);
+    ShowNotice(*m_AdFreeLabel_Package_TA, adFree, bought);
 }
 
 GachaLayout::GachaLayout(const Object& root)
-    : m_title(root.Find<Label>("Shop Item Label Gacha")),
-      m_grades(root.Find<Label>("Shop Item Grade Label Gacha")),
-      m_bonus(root.Find<Label>("Shop Item Reward Label Gacha")),
-      m_icon(root.Find<Texture>("Shop Sprite Gacha")),
-      m_tickets(root.Find<Label>("Shop Label Gacha")),
-      m_button(root.Find<Collider>("Button Sprite Gacha")),
-      m_cover(root.Find("cover Gacha")),
-      m_price(root.Find<Label>("Button Label Gacha")),
-      m_priceIcon(root.Find("Button In Sprite Gacha")),
-      m_drawCaption(root.Find("Button Draw Label Gacha")) {}
+    : m_ShopItemLabel_Gacha(root.Find<Label>("Shop Item Label Gacha")),
+      m_GradeLabel_Gacha(root.Find<Label>("Shop Item Grade Label Gacha")),
+      m_RewardLabel_Gacha(root.Find<Label>("Shop Item Reward Label Gacha")),
+      m_IconSprite_Gacha(root.Find<Texture>("Shop Sprite Gacha")),
+      m_IconLabel_Gacha(root.Find<Label>("Shop Label Gacha")),
+      m_ButtonCollider_Gacha(root.Find<Collider>("Button Sprite Gacha")),
+      m_ButtonCoverSprite_Gacha(root.Find("cover Gacha")),
+      m_ButtonLabel_Gacha(root.Find<Label>("Button Label Gacha")),
+      m_ButtonIconSprite_Gacha(root.Find("Button In Sprite Gacha")),
+      m_ButtonDrwaLabel_Gacha(root.Find("Button Draw Label Gacha")) {}
 
 void GachaLayout::Show(const ShopCellData& entry) {
     PlayerMgr& player = PlayerMgr::Instance();
@@ -194,18 +198,18 @@ void GachaLayout::Show(const ShopCellData& entry) {
     const bool free = tickets > 0;
     const bool affordable = free || player.m_Carat_New >= entry.BuyGoodsValue;
 
-    m_icon->SetNumber(entry.SpriteNum);
-    m_title->text = DBMgr::GetText(soldiers ? SoldierDrawTitle : ItemDrawTitle);
-    m_grades->text = GradeRange(rank);
-    m_bonus->text = fmt::format("x{}", kind.Bonus(rank));
-    m_tickets->text = free ? fmt::format("x{}", tickets) : "";
-    m_tickets->SetActive(free);
-    m_drawCaption->SetActive(free);
-    m_price->text = std::to_string(entry.BuyGoodsValue);
-    m_price->SetActive(!free);
-    m_priceIcon->SetActive(!free);
-    m_button->SetEnabled(affordable);
-    m_cover->SetActive(!affordable);
+    m_IconSprite_Gacha->SetNumber(entry.SpriteNum);
+    m_ShopItemLabel_Gacha->text = DBMgr::GetText(soldiers ? SoldierDrawTitle : ItemDrawTitle);
+    m_GradeLabel_Gacha->text = GradeRange(rank);
+    m_RewardLabel_Gacha->text = fmt::format("x{}", kind.Bonus(rank));
+    m_IconLabel_Gacha->text = free ? fmt::format("x{}", tickets) : "";
+    m_IconLabel_Gacha->SetActive(free);
+    m_ButtonDrwaLabel_Gacha->SetActive(free);
+    m_ButtonLabel_Gacha->text = std::to_string(entry.BuyGoodsValue);
+    m_ButtonLabel_Gacha->SetActive(!free);
+    m_ButtonIconSprite_Gacha->SetActive(!free);
+    m_ButtonCollider_Gacha->SetEnabled(affordable);
+    m_ButtonCoverSprite_Gacha->SetActive(!affordable);
 }
 
 } // namespace ruvenhall

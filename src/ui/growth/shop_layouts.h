@@ -34,15 +34,15 @@ private:
         bool operator==(const DailyState&) const = default;
     };
 
-    Handle<Label> m_title;
-    Handle<Label> m_subtitle;
-    Handle<Texture> m_icon;
-    Handle<Collider> m_button;
-    Handle<Label> m_price;
-    Handle<Object> m_cover;
-    Handle<Object> m_freeMark;
-    Handle<Object> m_adMark;
-    Handle<Label> m_countdown;
+    Handle<Label> m_ShopItemLabel_Carat;
+    Handle<Label> m_ShopItemSubLabel_Carat;
+    Handle<Texture> m_IconSprite_Carat;
+    Handle<Collider> m_ButtonCollider_Carat;
+    Handle<Label> m_ButtonLabel_Carat;
+    Handle<Object> m_Cover_Carat;
+    Handle<Object> m_Free_Carat;
+    Handle<Object> m_AdMark_Carat;
+    Handle<Label> m_FreeTime_Carat;
     std::optional<DailyState> m_shown;
 };
 
@@ -65,17 +65,17 @@ private:
         Handle<Label> gradeLabel;
     };
 
-    Handle<Texture> m_icon;
-    Handle<Label> m_amount;
-    Handle<Sprite> m_badge;
-    Handle<Label> m_badgeLabel;
-    Tickets m_cards;
-    Tickets m_boxes;
-    Handle<Label> m_price;
-    Handle<Object> m_priceLine;
-    Handle<Object> m_cover;
-    Handle<TweenAlpha> m_limitNotice;
-    Handle<TweenAlpha> m_adFreeNotice;
+    Handle<Texture> m_IconSprite_Package;
+    Handle<Label> m_IconLabel_Package;
+    Handle<Sprite> m_DisCountSprite_Package;
+    Handle<Label> m_DisCountLabel_Package;
+    Tickets m_CardObj_Package;
+    Tickets m_ItemObj_Package;
+    Handle<Label> m_ButtonLabel_Package;
+    Handle<Object> m_ButtonLine_Package;
+    Handle<Object> m_Cover_Package;
+    Handle<TweenAlpha> m_LimitLabel_Package_TA;
+    Handle<TweenAlpha> m_AdFreeLabel_Package_TA;
 };
 
 /// A shop row as a draw, for a ticket while the player holds one and else for carat.
@@ -86,16 +86,16 @@ public:
     void Show(const ShopCellData& entry);
 
 private:
-    Handle<Label> m_title;
-    Handle<Label> m_grades;
-    Handle<Label> m_bonus;
-    Handle<Texture> m_icon;
-    Handle<Label> m_tickets;
-    Handle<Collider> m_button;
-    Handle<Object> m_cover;
-    Handle<Label> m_price;
-    Handle<Object> m_priceIcon;
-    Handle<Object> m_drawCaption;
+    Handle<Label> m_ShopItemLabel_Gacha;
+    Handle<Label> m_GradeLabel_Gacha;
+    Handle<Label> m_RewardLabel_Gacha;
+    Handle<Texture> m_IconSprite_Gacha;
+    Handle<Label> m_IconLabel_Gacha;
+    Handle<Collider> m_ButtonCollider_Gacha;
+    Handle<Object> m_ButtonCoverSprite_Gacha;
+    Handle<Label> m_ButtonLabel_Gacha;
+    Handle<Object> m_ButtonIconSprite_Gacha;
+    Handle<Object> m_ButtonDrwaLabel_Gacha;
 };
 
 } // namespace ruvenhall

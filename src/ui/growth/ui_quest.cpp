@@ -196,6 +196,7 @@ void UIQuest::SetAutoQuest(GoodsType type) {
     if (opens) {
         player.OpenQuest(*quest);
         UpdateCellRefresh();
+        QuestCell::AdvanceTutorial(*quest);
     }
     QuestScrollView->ForEachRow<QuestCell>(&QuestCell::UpdateActiveTouch,
                                            QuestCell::UpdateStruct{.DBIndex = design.Index});
