@@ -96,7 +96,10 @@ void BattleScreen::StartFade(ObjectFade fade) {
 }
 
 void BattleScreen::ShowStage(const std::string& text) {
-    UIMgr::Instance().StageCountLabel->text = text;
+    const UIMgr& ui = UIMgr::Instance();
+    ui.StageCountLabel->text = text;
+    // The word "Stage" stands only before a number, not before a dungeon's heading.
+    ui.StageSprite->SetActive(text.find_first_not_of("0123456789") == std::string::npos);
 }
 
 } // namespace ruvenhall

@@ -4,7 +4,7 @@
 #include "engine/tween.h"
 #include "player/player_mgr.h"
 #include "runtime/sound_mgr.h"
-//> #include "ui/growth/ui_new_soldier_popup.h"
+#include "ui/growth/ui_new_soldier_popup.h"
 #include "ui/main/ui_mgr.h"
 #include "ui/rewards/ui_achievement.h"
 #include "ui/rewards/ui_daily_achievement.h"
@@ -129,7 +129,8 @@ void BoxRewardStage::Update() {
     if (m_BoxRewardState == State::SingleCarat)
         m_doubleOffer.RefreshADCheck();
     // Behind the reveal the stage has no button, so it must not outlast it, however that was closed.
-    else if (m_BoxRewardState == State::SoldierGacha_RewardSoldier && true) //> reveal
+    else if (m_BoxRewardState == State::SoldierGacha_RewardSoldier &&
+             !UIMgr::Instance().NewSoldierPopup->IsActive())
         End();
 }
 

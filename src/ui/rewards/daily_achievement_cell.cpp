@@ -4,7 +4,7 @@
 #include "foundation/db_mgr.h"
 #include "player/player_mgr.h"
 #include "services/ad_mgr.h"
-//> #include "ui/growth/ui_soldier_buy_popup_panel.h"
+#include "ui/growth/ui_soldier_buy_popup_panel.h"
 #include "ui/main/ui_mgr.h"
 #include "ui/rewards/ui_box.h"
 #include "ui/rewards/ui_daily_achievement.h"
@@ -33,7 +33,7 @@ void GoToPlaceOf(AchievementType goal) {
         ui.SetContentsState(ContentsState::Dungeon, false);
         break;
     case AchievementType::SoldierBuy:
-        //> ui.SoldierBuyPopup->SetActive(true, 0, 0);
+        ui.SoldierBuyPopup->SetActive(true, 0, 0);
         break;
     case AchievementType::BoxOpen:
         ui.Box->SetActive(true);

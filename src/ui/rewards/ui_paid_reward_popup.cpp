@@ -5,7 +5,7 @@
 #include "engine/particles.h"
 #include "player/player_mgr.h"
 #include "runtime/sound_mgr.h"
-//> #include "ui/growth/ui_new_shop.h"
+#include "ui/growth/ui_new_shop.h"
 #include "ui/main/ui_mgr.h"
 #include "ui/rewards/ui_helper_panel.h"
 #include "widgets/label.h"
@@ -191,7 +191,7 @@ bool UIPaidRewardPopup::Close() {
     if (!std::exchange(m_caratani_clear, true))
         EndAni_GetCarat();
     FinishTutorial();
-    //> UIMgr::Instance().NewShop->CheckNewGacha();
+    UIMgr::Instance().NewShop->CheckNewGacha();
     return UIBase::Close();
 }
 
