@@ -1,4 +1,5 @@
 #include "foundation/db_records.h"
+#include "foundation/util.h"
 #include "play/play_fixture.h"
 
 #include <fmt/core.h>
@@ -25,11 +26,10 @@ TEST_F(OfflineReward, ANightAwayShowsWhatItPaid) {
         print Auto_Box3_Value_Label
         print Auto_Box4_Value_Label
         print "Auto Quest Gold Value Label"
-        print "Gold Label"
         tap "Idle Panel/Yes Sprite"
     )");
 
-    ASSERT_EQ(shown.size(), 6U);
+    ASSERT_EQ(shown.size(), 5U);
     EXPECT_EQ(Player().m_Stage, 820);
     EXPECT_FALSE(Player().Box.empty());
     for (int grade = 1; grade <= 4; ++grade) {
@@ -37,8 +37,10 @@ TEST_F(OfflineReward, ANightAwayShowsWhatItPaid) {
             std::ranges::count(Player().Box, grade, [](const auto& box) { return box->DB->Index; });
         EXPECT_EQ(shown[grade - 1], fmt::format("x{}", won));
     }
-    EXPECT_NE(shown[4], "0");
-    EXPECT_EQ(shown[4], shown[5]);
+    // The label is cut short, and the quests go on paying while the panel is up.
+    const BigInteger gold = Util::ParseBigInteger(shown[4]);
+    EXPECT_GE(Player().m_Gold, gold);
+    EXPECT_LT(Player().m_Gold, gold + gold / 10);
 }
 
 TEST_F(OfflineReward, CountsTheTimeWithTheGameClosed) {

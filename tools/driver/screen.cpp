@@ -32,6 +32,10 @@ std::optional<Vec2> MiddleOfOwnBox(const Survey::Entry& entry) {
     const Rect box = entry.placement.transform.Bounds(collider   ? collider->Box()
                                                       : drawable ? drawable->Box()
                                                                  : Rect{});
+    // A picture that marks a place, as the tutorial's finger does, marks it even with its edge off the
+    // screen.
+    if (!collider && entry.placement.clip.Contains(box.Centre()))
+        return box.Centre();
     const Rect shown = box.Intersection(entry.placement.clip);
     if (!shown.Empty())
         return shown.Centre();
