@@ -95,6 +95,9 @@ void GoldDropComponent::Go() {
 
 void GoodsPlusComponent::Go(const Object& CreatePos, GoodsType type, const std::string& GoodsValue) {
     MoveOnto(CreatePos);
+    // Many quests pay at once. As the last of its siblings, the newest amount covers the ones that are
+    // fading.
+    Owner().SetParent(Owner().Parent());
     m_Label->text = GainColor(type) + ('+' + GoodsValue);
     const float seconds = 0.7F * PlayerMgr::Instance().NowTimeScale;
     FadeAway(seconds, alphaTweenType);
