@@ -24,13 +24,17 @@ bool TryLoad(const char* file) {
     }
 }
 
+std::string KeptName(const char* file, int number = 1) {
+    return number == 1 ? fmt::format("{}.damaged", file) : fmt::format("{}.damaged-{}", file, number);
+}
+
 void SetAside(const char* file, std::vector<std::string>& kept) {
     const std::string path = Util::pathForDocumentsFile(file);
     if (!std::filesystem::exists(path))
         return;
-    std::string name = fmt::format("{}.damaged", file);
+    std::string name = KeptName(file);
     for (int number = 2; std::filesystem::exists(Util::pathForDocumentsFile(name)); ++number)
-        name = fmt::format("{}.damaged-{}", file, number);
+        name = KeptName(file, number);
     std::filesystem::rename(path, Util::pathForDocumentsFile(name));
     kept.push_back(name);
 }
@@ -40,7 +44,9 @@ void SetAside(const char* file, std::vector<std::string>& kept) {
 FirstLoad LoadPlayer() {
     PlayerMgr& player = PlayerMgr::Instance();
     player.Initialize();
-    if (player.CreateDefaultData())
+    // An earlier start may have set the save aside and then failed to put the backup in its place.
+    const bool recovering = Util::FileExists(KeptName(SaveFileName)) && Util::FileExists(BackupFileName);
+    if (!recovering && player.CreateDefaultData())
         return {.newPlayer = true};
     if (TryLoad(SaveFileName))
         return {};
@@ -48,7 +54,7 @@ FirstLoad LoadPlayer() {
     FirstLoad load;
     SetAside(SaveFileName, load.keptFiles);
     if (TryLoad(BackupFileName)) {
-        // Without a save file, the next start would make a new player. The time away stays the backup's.
+        // Copied, not saved anew, so that the time away stays the backup's.
         if (const auto backup = Util::FileToByteArray(BackupFileName))
             Util::ByteArrayToFile(SaveFileName, *backup);
         return load;

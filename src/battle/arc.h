@@ -10,7 +10,7 @@ public:
     /// The distance that counts as one length.
     static constexpr float MAX_LEN = 15;
     /// How far along the way the curve is pulled up.
-    static constexpr float HCenter = 0.5F;
+    static constexpr float HCenter = 0.5f;
 
     Arc() = default;
     Arc(Vec2 from, Vec2 to, float height)
@@ -26,7 +26,7 @@ public:
     void Place(Object& object, float t) const {
         const Vec2 point = At(t);
         object.SetWorldPosition({point, 0});
-        object.rotation = {0, 0, AngleOf(At(t + 0.01F) - point)};
+        object.rotation = {0, 0, AngleOf(At(t + 0.01f) - point)};
     }
 
     Vec2 start{0, 0};

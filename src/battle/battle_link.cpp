@@ -29,6 +29,10 @@ void BattleLink::StopBattle() {
     StageMgr::Instance().State = StageState::None;
 }
 
+void BattleLink::AbandonBattle() {
+    StageMgr::Instance().AbandonBattle();
+}
+
 void BattleLink::SetEnemyGold(const BigInteger& gold) {
     StageMgr::Instance().NowStageEnemyGold = gold;
 }
@@ -44,7 +48,7 @@ void BattleLink::PlayGlobalSkillEffect() {
     for (const char* name : {"Global-NewDragon", "Global-Bre"})
         if (const Template* pattern = ResourcesMgr::Instance().GetObject(name, ResourcesType::None)) {
             Object& effect = pattern->Instantiate(&camera);
-            effect.position = {leftEdge, 3.4F, 0};
+            effect.position = {leftEdge, 3.4f, 0};
             Tween::DelayedCall(effect, 3, [&effect] { effect.Destroy(); });
         }
 }

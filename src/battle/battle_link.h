@@ -12,6 +12,7 @@ public:
     void DestroyUnit(FSMObject& unit) override;
 
     void StopBattle() override;
+    void AbandonBattle() override;
     void SetEnemyGold(const BigInteger& gold) override;
     void RestartStage() override;
 

@@ -172,13 +172,13 @@ void BattleMgr::Move(FSMObject& fsmobj, const UnitList& targetobjects) {
         Attack(fsmobj);
     } else if (const float gap = fsmobj.WalkTarget ? GapTo(fsmobj, *fsmobj.WalkTarget) : 0;
                std::abs(gap) > reach) {
-        const float speed = fsmobj.NowStatus.MoveSpeed * (player.SpeedUp_Skill_Use ? 2.0F : 1.0F);
+        const float speed = fsmobj.NowStatus.MoveSpeed * (player.SpeedUp_Skill_Use ? 2.0f : 1.0f);
         fsmobj.Owner().position.x -= std::copysign(speed * WalkPace * Time::Delta(), gap);
     }
 }
 
 void BattleMgr::Attack(FSMObject& fsmobj) {
-    const float percent = fsmobj.NowStatus.SkillInvoke + static_cast<float>(fsmobj.Soldier->Enchant) * 0.05F +
+    const float percent = fsmobj.NowStatus.SkillInvoke + static_cast<float>(fsmobj.Soldier->Enchant) * 0.05f +
                           Constant::DefaultSkillPercent;
     const bool skill = static_cast<float>(Constant::staticRandom.Next(0, 10'000)) < percent * 100;
     fsmobj.SetState(skill ? ObjectState::Skill : ObjectState::Attack);

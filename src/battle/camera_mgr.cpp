@@ -76,7 +76,7 @@ CameraMgr::CalcResult CameraMgr::CalcCameraPos() const {
         return {true, x > 0 ? Vec3(std::min(x, FarthestX), y, 0) : Vec3(0)};
     }
     if (const auto enemy = FrontOf(player.EnemyTeamObject, -1))
-        return {true, {std::max(*enemy - EnemyLead, 0.0F), y, 0}};
+        return {true, {std::max(*enemy - EnemyLead, 0.0f), y, 0}};
     return {true, Vec3(0)};
 }
 
@@ -91,7 +91,7 @@ void CameraMgr::OnUpdate() {
             if (distance < GlideDistance)
                 camera.position = wanted;
             else if (distance > GlideDistance)
-                Tween::MoveLocal(camera, wanted, 0.5F);
+                Tween::MoveLocal(camera, wanted, 0.5f);
         }
     }
     StageMgr::Instance().MoveMapSprite(camera.position.x);
@@ -103,7 +103,7 @@ void CameraMgr::OnDragStart() {
 }
 
 void CameraMgr::OnDragEnd() {
-    Tween::MoveLocal(BattleUICamera->Owner(), CalcCameraPos().Pos, 0.3F).With(Ease::OutQuad).Then([this] {
+    Tween::MoveLocal(BattleUICamera->Owner(), CalcCameraPos().Pos, 0.3f).With(Ease::OutQuad).Then([this] {
         isDrag = false;
     });
 }

@@ -70,7 +70,7 @@ void ParticleTime::OnUpdate() {
         return;
     m_ParticleSystem->Owner().Visit([](Object& object) {
         if (auto* particles = object.TryGet<Particles>())
-            particles->Simulate(0.5F * Time::UnscaledDelta());
+            particles->Simulate(0.5f * Time::UnscaledDelta());
     });
 }
 

@@ -22,7 +22,7 @@ public:
     bool IsTest;
     float Height = 10;
     /// In lengths of the arc a second.
-    float Speed = 0.1F;
+    float Speed = 0.1f;
 
 private:
     void OnCreate() override;

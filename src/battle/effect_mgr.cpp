@@ -25,8 +25,8 @@ namespace {
 constexpr int MissileHitEffect = 1;
 constexpr float HitSeconds = 2;
 constexpr float GroundSeconds = 4;
-constexpr float ProjectileSeconds = 0.125F;
-constexpr float Gravity = 9.8F;
+constexpr float ProjectileSeconds = 0.125f;
+constexpr float Gravity = 9.8f;
 
 /// A copy of the effect on its parent's origin; null when there is no such template.
 Object* Instantiate(std::string_view name, Object& parent) {
@@ -78,7 +78,7 @@ bool EffectMgr::Clear() {
 bool EffectMgr::Play(std::string_view name, Object& targetobject, Vec3 createscale, bool isRand) {
     Vec3 place = PlaceOn(targetobject);
     if (isRand)
-        place = {Device::Random().Range(-2.5F, 2.5F), Device::Random().Range(-2.5F, 2.5F), 1};
+        place = {Device::Random().Range(-2.5f, 2.5f), Device::Random().Range(-2.5f, 2.5f), 1};
     if (Object* effect = Instantiate(name, targetobject)) {
         effect->position = place;
         effect->scale /= createscale.x;

@@ -19,8 +19,8 @@ namespace ruvenhall {
 
 namespace {
 
-constexpr float VisibleAlpha = 0.5F;
-constexpr float FadePerSecond = 0.7F;
+constexpr float VisibleAlpha = 0.5f;
+constexpr float FadePerSecond = 0.7f;
 
 /// An enemy has its design values at its level, and none of the player's bonuses.
 SoldierCellData::SoldierStatus EnemyStatus(const DBSoldier* db, int level) {
@@ -115,7 +115,7 @@ float FSMObject::SetDamage(const BigInteger& damage, std::string_view damagetext
 }
 
 float FSMObject::RefreshHpBar() {
-    const float share = HP > 0 ? static_cast<float>(CapToInt(HP * 100 / MaxHP)) * 0.01F : 0;
+    const float share = HP > 0 ? static_cast<float>(CapToInt(HP * 100 / MaxHP)) * 0.01f : 0;
     if (m_HpBar)
         m_HpBar->SetValue(share);
     return share;
@@ -143,7 +143,7 @@ void FSMObject::DropCoins() const {
         Object* coin = ObjectPooling::Instance().GetObject("Gold Move");
         if (!coin)
             continue;
-        const float speed = random.Range(1.5F, 2);
+        const float speed = random.Range(1.5f, 2);
         const float height = random.Range(5, 35);
         const bool left = Constant::staticRandom.Next(0, 2) == 1;
         const float offset = left ? random.Range(-70, -15) : random.Range(70, 15);
@@ -174,7 +174,7 @@ Drawable* FSMObject::GetMaterial() const {
 void FSMObject::SetTint(float alpha) {
     m_FadeAlpha = alpha;
     if (m_Material)
-        m_Material->SetAlpha(std::min(alpha / VisibleAlpha, 1.0F));
+        m_Material->SetAlpha(std::min(alpha / VisibleAlpha, 1.0f));
 }
 
 void FSMObject::ShowFigure(bool shown) {
@@ -198,7 +198,7 @@ void FSMObject::OnUpdate() {
     if (Fade == ObjectFade::FadeInProgress || Fade == ObjectFade::FadeOutProgress) {
         const bool in = Fade == ObjectFade::FadeInProgress;
         const float step = Time::Delta() * FadePerSecond;
-        SetTint(std::clamp(m_FadeAlpha + (in ? step : -step), 0.0F, VisibleAlpha));
+        SetTint(std::clamp(m_FadeAlpha + (in ? step : -step), 0.0f, VisibleAlpha));
         if (m_FadeAlpha == (in ? VisibleAlpha : 0))
             Fade = ObjectFade::None;
     }

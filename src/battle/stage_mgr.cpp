@@ -53,8 +53,8 @@ float GapAfter(const FSMObject& unit) {
     if (!unit.IsPlayer())
         return gap;
     if (const auto status = unit.Soldier->Status(); status.MoveSpeedPlus > 0)
-        gap -= 0.0007F * status.MoveSpeedPercent;
-    return PlayerMgr::Instance().SpeedUp_Skill_Use ? gap * 0.5F : gap;
+        gap -= 0.0007f * status.MoveSpeedPercent;
+    return PlayerMgr::Instance().SpeedUp_Skill_Use ? gap * 0.5f : gap;
 }
 
 /// Sends both squads off, one unit after the other, with the camera following.
@@ -157,6 +157,11 @@ void StageMgr::EndBattle(WinType outcome) {
         PlayerMgr::Instance().RewardStage();
 }
 
+void StageMgr::AbandonBattle() {
+    State = StageState::None;
+    WinLoseType = WinType::None;
+}
+
 void StageMgr::OnFade(ObjectFade fade, Object* /*obj*/) {
     if (fade == ObjectFade::FadeInEnd) {
         NextStage();
@@ -220,7 +225,7 @@ void StageMgr::ShowMap(const std::string& name) {
 }
 
 void StageMgr::MoveMapSprite(float posx) {
-    m_MapBackSprite->Owner().position.x = BackSpriteX + 0.5F * posx;
+    m_MapBackSprite->Owner().position.x = BackSpriteX + 0.5f * posx;
 }
 
 } // namespace ruvenhall

@@ -30,6 +30,8 @@ public:
     /// A base has fallen: opens the dungeon's result, or starts the fade to the next stage. Only the first
     /// fall of a battle counts.
     void EndBattle(WinType outcome);
+    /// Stops the battle and forgets its outcome, which must not move the stage of another run.
+    void AbandonBattle();
     /// Moves the stage by `WinLoseType` and builds its battle, which then waits for `StageStart`.
     void NextStage();
     void OnFade(ObjectFade fade, Object* obj);

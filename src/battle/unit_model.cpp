@@ -17,14 +17,14 @@ Object& InstantiateModel(const DBSoldier& soldier, Object& parent) {
     return object;
 }
 
-void AttachShadow(Object& model) {
-    model.Visit([](Object& anchor) {
+void AttachShadow(Object& model, float width) {
+    model.Visit([width](Object& anchor) {
         if (anchor.name != "dummy_shadow")
             return;
         Object& shadow =
             ResourcesMgr::Instance().GetObject("Shadow", ResourcesType::None)->Instantiate(&anchor);
         shadow.position = {1, 1, 1};
-        shadow.scale = {12, 6, 0};
+        shadow.scale = {width, width / 2, 0};
     });
 }
 

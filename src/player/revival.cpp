@@ -76,6 +76,7 @@ void PlayerMgr::CompleteRevival() {
     mainScreen.ShowTeamLevel(m_SoldierTeamLevel);
     ServicesPort::Get().ReportRevivals(++m_RevivalCount);
 
+    BattlePort::Get().AbandonBattle();
     m_Stage = 1;
     for (const auto* list : {&Soldier, &SoldierTeam})
         for (const auto& soldier : *list)

@@ -39,7 +39,7 @@ void SceneMgr::OnUpdate() {
 }
 
 Routine SceneMgr::StartLoad(SceneType next, bool allowSceneActivation) {
-    co_await Seconds(0.1F);
+    co_await Seconds(0.1f);
     async_operation = Scenes::Load(m_SceneInfo.at(next));
     async_operation->allowSceneActivation = allowSceneActivation;
     while (!async_operation->isDone && async_operation->progress < SceneLoad::HoldPoint)

@@ -12,8 +12,8 @@ namespace ruvenhall {
 
 namespace {
 
-constexpr float EffectVolume = 0.3F;
-constexpr float ThrottleSeconds = 0.3F;
+constexpr float EffectVolume = 0.3f;
+constexpr float ThrottleSeconds = 0.3f;
 
 struct Sound {
     SoundType type;

@@ -5,6 +5,7 @@
 #include "ui/growth/ui_quest.h"
 #include "widgets/panel.h"
 #include "widgets/scroll_view.h"
+#include "widgets/sprite.h"
 
 #include <filesystem>
 
@@ -104,6 +105,9 @@ TEST_F(GameSceneTest, OnlyADirtyStateIsSavedAndAtMostEveryTenSeconds) {
     EXPECT_FALSE(savesWithin(8, true));
     EXPECT_TRUE(savesWithin(3, true));
     EXPECT_FALSE(savesWithin(25, false));
+
+    Player().GameTime = Player().GameTime.AddHours(-1);
+    EXPECT_TRUE(savesWithin(11, true)) << "after the clock was set back";
 }
 
 TEST_F(GameSceneTest, AGameThatIsClosedInTheBackgroundKeepsTheStartOfItsTimeAway) {
@@ -133,6 +137,32 @@ TEST_F(GameSceneTest, TheNextStageIsBuiltInTheDarkAndStartsInTheLight) {
     Advance(1);
     EXPECT_EQ(fade.Alpha(), 0);
     EXPECT_EQ(StageMgr::Instance().State, StageState::Start);
+}
+
+TEST_F(GameSceneTest, ABattleWonAroundARevivalLeavesTheNewRunAtStage1) {
+    // The revival resets the run after 3 s, and rebuilds the battlefield 0.8 s later.
+    for (const float wonAfter : {2.5f, 2.9f, 3.4f}) {
+        Start([](PlayerMgr& player) { player.m_Stage = 30; });
+        Ui().OpenRevival();
+        Player().Revival();
+        Advance(wonAfter);
+        StageMgr::Instance().EndBattle(WinType::Win);
+        Advance(3);
+        EXPECT_EQ(Player().m_Stage, 1) << wonAfter;
+        EXPECT_EQ(StageMgr::Instance().State, StageState::Start) << wonAfter;
+    }
+}
+
+TEST_F(GameSceneTest, ARevivalEndsADungeonBattleAndFreesTheTabs) {
+    Start([](PlayerMgr& player) { player.m_Stage = 30; });
+    Ui().SetContentsState(ContentsState::Dungeon, false);
+    Ui().ChangeBottomTab(true);
+    StageMgr::Instance().State = StageState::TypeDungeon;
+    Ui().OpenRevival();
+    Player().Revival();
+    Advance(5);
+    EXPECT_EQ(Ui().ContentsState, ContentsState::Quest);
+    EXPECT_LT(FindObject("Shop Sprite/Cover").Get<Sprite>().Alpha(), 0.5f);
 }
 
 TEST_F(GameSceneTest, TheRevivalOpensAtStage21AndItsAlarmShowsOnce) {

@@ -87,7 +87,7 @@ protected:
 
     /// Lets time pass on the game clock too, as the main screen does.
     void Play(float seconds) {
-        for (int frames = static_cast<int>(seconds / FrameTime + 0.5F); frames > 0; --frames) {
+        for (int frames = static_cast<int>(seconds / FrameTime + 0.5f); frames > 0; --frames) {
             player.GameTime = player.GameTime.AddSeconds(FrameTime);
             Step();
         }

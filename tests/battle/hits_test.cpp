@@ -139,15 +139,15 @@ const SkillCase EveryKind[] = {
     {SkillType::Attack_Range, 300, {1000, 500, 300}, {1000, 1000, 1000, 0}},
     {SkillType::Heal_One, 300, {1000, 500, 450}, {1000, 1000, 1000, 0}},
     {SkillType::Heal_All, 300, {1000, 650, 450}, {1000, 1000, 1000, 0}},
-    {SkillType::Heal_Me, 25.9F, {1000, 750, 300}, {1000, 1000, 1000, 0}},
-    {SkillType::Captivate_One, 2.5F, {1000, 500, 300}, {1000, 1000, 1000, 0}, ObjectState::Captivate},
+    {SkillType::Heal_Me, 25.9f, {1000, 750, 300}, {1000, 1000, 1000, 0}},
+    {SkillType::Captivate_One, 2.5f, {1000, 500, 300}, {1000, 1000, 1000, 0}, ObjectState::Captivate},
     {SkillType::Captivate_All,
      200,
      {1000, 500, 300},
      {900, 1000, 1000, 0},
      ObjectState::Captivate,
      ObjectState::Captivate},
-    {SkillType::Stun_One, 2.5F, {1000, 500, 300}, {1000, 1000, 1000, 0}, ObjectState::Stun},
+    {SkillType::Stun_One, 2.5f, {1000, 500, 300}, {1000, 1000, 1000, 0}, ObjectState::Stun},
     {SkillType::Stun_All, 200, {1000, 500, 300}, {900, 1000, 1000, 0}, ObjectState::Stun, ObjectState::Stun},
 };
 INSTANTIATE_TEST_SUITE_P(Battle, Skills, testing::ValuesIn(EveryKind),
@@ -187,7 +187,7 @@ TEST_F(Hits, HealsTakeEachPatientsOwnBonusAndNoSkillBonus) {
 TEST_F(Hits, OnlyACriticalHitIsLabelled) {
     RigSpread(0, true);
     BattleMgr::HitPlay(ObjectState::Hit, *caster, 1, ObjectState::Attack);
-    EXPECT_FLOAT_EQ(target->HpPercent(), 0.9F);
+    EXPECT_FLOAT_EQ(target->HpPercent(), 0.9f);
 
     caster->NowStatus.Critical = 101;
     caster->NowStatus.CriticalDamage = 50;

@@ -62,7 +62,7 @@ TEST_F(Stages, ALuckyWinSkipsOneInWholePercent) {
     Finish(WinType::Win);
     EXPECT_EQ(player.m_Stage, 3);
 
-    luck.Value = 0.99F;
+    luck.Value = 0.99f;
     for (int i = 0; i < 400; ++i)
         Finish(WinType::Win);
     EXPECT_EQ(player.m_Stage, 403);
@@ -95,7 +95,7 @@ TEST_F(Stages, SquadsComeOnOneByOneAndEnemiesWithoutThePlayersBonuses) {
     ASSERT_EQ(enemies.size(), 1U + row.EnemyCount + (row.Boss > 0 ? 1 : 0));
     EXPECT_EQ(enemies[1]->NowStatus.Attack,
               enemies[1]->Soldier->DB->Attack * DBMgr::Get<DBLevel>(250)->BigInc());
-    Play(0.8F);
+    Play(0.8f);
     const auto shown = [](const auto& unit) { return unit->ActiveSelf() && unit->IsMobile(); };
     EXPECT_EQ(std::ranges::count_if(enemies, shown), 2);
     EXPECT_EQ(std::ranges::count_if(player.PlayerTeamObject, shown), 3);
@@ -148,7 +148,7 @@ TEST_F(Stages, TheBonusBoxPaysGoldOrCaratAndFades) {
             continue;
         ++boxes;
         stages.WorldBoxReward();
-        Advance(2.1F);
+        Advance(2.1f);
         ASSERT_EQ(box.Get<Sprite>().Alpha(), 0);
     }
     const int caratBoxes = (player.m_Carat_New - carat).ToInt() / 3;
@@ -164,7 +164,7 @@ TEST_F(Stages, AnExhaustedPoolDropsTheFeedbackAndRecovers) {
         EnemyBase().SetDamage(1, "Critical");
     EXPECT_EQ(ObjectPooling::Instance().GetObject("Damage"), nullptr);
     EXPECT_EQ(CountObjects(), objects);
-    Advance(0.6F);
+    Advance(0.6f);
     EXPECT_NE(ObjectPooling::Instance().GetObject("Damage"), nullptr);
 }
 
@@ -172,8 +172,8 @@ TEST_F(Stages, ABadgePulsesFromItsOwnSizeEveryTime) {
     Object& badge = Object::Create("Badge");
     badge.Add<NewUIComponent>();
     for (int i = 0; i < 2; ++i) {
-        Advance(0.5F);
-        EXPECT_NEAR(badge.scale.x, 1.2F, 0.02F);
+        Advance(0.5f);
+        EXPECT_NEAR(badge.scale.x, 1.2f, 0.02f);
         badge.SetActive(false);
         badge.SetActive(true);
     }

@@ -30,9 +30,9 @@ TEST_F(Units, WalkIntoReachFightToTheDeathAndWalkOn) {
     EXPECT_EQ(soldier.Ani->Alpha(), 1);
 
     player.SpeedUp_Skill_Use = true;
-    Play(0.5F);
+    Play(0.5f);
     EXPECT_NEAR(X(soldier), 460, 0.1);
-    Play(0.4F);
+    Play(0.4f);
     EXPECT_NEAR(X(soldier), 500, 3);
     EXPECT_EQ(soldier.Target(), &enemy);
 
@@ -80,7 +80,7 @@ TEST_F(Units, AStunHoldsAFighterForItsTimeButNotAWalker) {
     Step();
     fighter.SetDebuff(ObjectState::Stun, 2);
     walker.SetDebuff(ObjectState::Stun, 2);
-    Play(1.9F);
+    Play(1.9f);
     EXPECT_EQ(enemy.HP, 1000);
     EXPECT_EQ(walker.ObjState, ObjectState::Walk);
     Play(1);
@@ -92,10 +92,10 @@ TEST_F(Units, AFallenSoldierReturnsAtTheBaseButNotInADungeon) {
     const FSMObject& enemy = Place(ObjectTeam::Enemy, 600);
     Step();
     Kill(soldier);
-    Play(3.9F);
+    Play(3.9f);
     EXPECT_TRUE(soldier.IsDead());
     EXPECT_EQ(enemy.Target(), nullptr);
-    Play(0.2F);
+    Play(0.2f);
     EXPECT_EQ(X(soldier), 50);
     EXPECT_EQ(soldier.HP, 1000);
     EXPECT_EQ(soldier.HpPercent(), 1);
@@ -121,12 +121,12 @@ TEST_F(Units, MissilesHitOnArrivalUnlessEitherEndIsGone) {
     // An arrow goes by the state at its arrival, a projectile by that at its launch.
     shooter.ObjState = ObjectState::Attack;
     BattleMgr::ArrowPlay(shooter, 18);
-    EXPECT_FALSE(hurts(0.45F));
-    EXPECT_TRUE(hurts(0.1F));
+    EXPECT_FALSE(hurts(0.45f));
+    EXPECT_TRUE(hurts(0.1f));
     BattleMgr::ArrowPlay(shooter, 18);
     BattleMgr::ProjectionPlay(shooter, 14);
     shooter.ObjState = ObjectState::Idle;
-    EXPECT_TRUE(hurts(0.15F));
+    EXPECT_TRUE(hurts(0.15f));
     EXPECT_FALSE(hurts(1));
 
     shooter.ObjState = ObjectState::Attack;
@@ -141,7 +141,7 @@ TEST_F(Units, TheDragonStrikesEveryLivingEnemyButTheBase) {
     const FSMObject& enemy = PlaceDummy(ObjectTeam::Enemy, 600);
     EXPECT_TRUE(player.SetGlobalSkill(1));
     EXPECT_EQ(FindObject("World Effect Camera").Children().size(), 2U);
-    Play(3.1F);
+    Play(3.1f);
     EXPECT_EQ(enemy.HP, 500);
     EXPECT_EQ(EnemyBase().HP, 1000);
     EXPECT_THAT(FindObject("World Effect Camera").Children(), testing::IsEmpty());
@@ -155,15 +155,15 @@ TEST_F(Units, TheCameraFollowsTheFrontAndYieldsToADrag) {
     EXPECT_EQ(CameraX(), 30);
 
     soldier.Owner().position.x = 700;
-    Play(0.25F);
+    Play(0.25f);
     EXPECT_NEAR(CameraX(), 237, 15);
-    Play(0.3F);
+    Play(0.3f);
     EXPECT_EQ(CameraX(), 445);
-    EXPECT_EQ(FindObject("Map Back Sprite").position.x, 445.5F);
+    EXPECT_EQ(FindObject("Map Back Sprite").position.x, 445.5f);
 
     Drag({100, 300}, {400, 300});
     EXPECT_LT(CameraX(), 250);
-    Play(0.35F);
+    Play(0.35f);
     EXPECT_EQ(CameraX(), 445);
     EXPECT_FALSE(CameraMgr::Instance().isDrag);
 
@@ -176,6 +176,23 @@ TEST_F(Units, TheCameraFollowsTheFrontAndYieldsToADrag) {
     stages.NextStage();
     Play(1);
     EXPECT_EQ(CameraX(), 0);
+}
+
+TEST_F(Units, TheirOwnRoutineRunsEachNewStateOnce) {
+    struct Walker : FSMBase {
+        Routine Walk() override {
+            ++walks;
+            return FSMBase::Walk();
+        }
+        int walks = 0;
+    };
+    auto& walker = Object::Create("walker").Add<Walker>();
+    StartRoutine(walker.Owner(), walker.FSMMain());
+    for (const ObjectState state : {ObjectState::Walk, ObjectState::Attack, ObjectState::Walk}) {
+        walker.SetState(state);
+        Step(3);
+    }
+    EXPECT_EQ(walker.walks, 2);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "foundation/util.h"
 #include "play/play_fixture.h"
 
+#include <filesystem>
+
 namespace ruvenhall {
 namespace {
 
@@ -78,6 +80,10 @@ TEST_F(StartUpTest, ADamagedSaveIsKeptAndTheBackupTakesItsPlace) {
     Drive(ToMainScreen);
     EXPECT_EQ(Content("UserData.damaged"), "damaged once");
     EXPECT_EQ(Content("UserData.damaged-2"), "damaged twice");
+
+    // A full disk had no room for the backup's copy, which leaves no save at all.
+    std::filesystem::remove(Util::pathForDocumentsFile(SaveFileName));
+    EXPECT_THAT(Drive("until 'Quest Sprite'\nprint 'Goods Group/Carat Label'"), ElementsAre("4321"));
 }
 
 TEST_F(StartUpTest, WithBothFilesDamagedANewPlayerIsToldWhereTheyAreKept) {

@@ -48,7 +48,7 @@ TEST_F(SceneChange, HeldLoadIsAnnouncedButWaitsForItsRelease) {
     scenes.Initialize();
     scenes.SetAllowSceneActivation(true);
     scenes.Go(SceneType::Title, false);
-    Advance(0.05F);
+    Advance(0.05f);
     EXPECT_EQ(scenes.NowScene, SceneType::VersionCheck);
     Advance(1);
     EXPECT_EQ(scenes.NowScene, SceneType::Title);
@@ -110,10 +110,10 @@ TEST_F(Sound, AttackSoundsHoldEachOtherBackButNotAClick) {
     Initialize();
     sound.PlayOneShot(SoundType::StandAtk);
     sound.Play_Button_Touch();
-    Advance(0.25F);
+    Advance(0.25f);
     sound.PlayOneShot(SoundType::StandAtk);
     EXPECT_THAT(audio.played, ElementsAre("Stand_Atk", "Button_Touch"));
-    Advance(0.1F);
+    Advance(0.1f);
     sound.PlayOneShot(SoundType::StandAtk);
     EXPECT_EQ(audio.played.size(), 3U);
 }

@@ -43,10 +43,10 @@ void DamageUIComponent::OnEnable() {
         const Color plain = Type == HealType ? Green : White;
         m_label->color = fiery ? Yellow : plain;
         m_label->style.outlineColor = fiery ? Red : Black;
-        Owner().SetScale(critical ? 1.5F : 1);
+        Owner().SetScale(critical ? 1.5f : 1);
     }
     Tween::MoveLocalY(Owner(), Owner().position.y + 60, TweenTwo).With(Ease::OutCirc);
-    Tween::DelayedCall(Owner(), 0.2F, [this] { m_isFade = true; });
+    Tween::DelayedCall(Owner(), 0.2f, [this] { m_isFade = true; });
 }
 
 void DamageUIComponent::OnDisable() {
@@ -57,7 +57,7 @@ void DamageUIComponent::OnDisable() {
 void DamageUIComponent::OnUpdate() {
     if (!m_isFade)
         return;
-    m_FadeAlpha = std::max(m_FadeAlpha - 3 * Time::Delta(), 0.0F);
+    m_FadeAlpha = std::max(m_FadeAlpha - 3 * Time::Delta(), 0.0f);
     m_label->SetAlpha(m_FadeAlpha);
     if (m_FadeAlpha == 0)
         SetActive(false);

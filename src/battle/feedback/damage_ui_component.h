@@ -22,7 +22,7 @@ public:
     Vec3 InPos{0, 0, 0};
     int Type = 0;
     /// The seconds of the rise: `rise` in the template.
-    float TweenTwo = 0.5F;
+    float TweenTwo = 0.5f;
 
 private:
     void Configure(const Settings& settings) override;

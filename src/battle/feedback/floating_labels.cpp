@@ -82,7 +82,7 @@ void GoldDropComponent::Go2(GoodsType type) {
     Owner().position.x = -780;
     Owner().position.y -= 1970;
     FadeAway(2);
-    Rise(100, 1.6F);
+    Rise(100, 1.6f);
 }
 
 void GoldDropComponent::Go() {
@@ -99,7 +99,7 @@ void GoodsPlusComponent::Go(const Object& CreatePos, GoodsType type, const std::
     // fading.
     Owner().SetParent(Owner().Parent());
     m_Label->text = GainColor(type) + ('+' + GoodsValue);
-    const float seconds = 0.7F * PlayerMgr::Instance().NowTimeScale;
+    const float seconds = 0.7f * PlayerMgr::Instance().NowTimeScale;
     FadeAway(seconds, alphaTweenType);
     Rise(25, seconds, moveTweenType);
 }
@@ -117,7 +117,7 @@ void LabelAlphaComponent::ShowAt(Object& place) {
 void LabelAlphaComponent::Go() {
     MoveOnto(*CreatePos);
     m_Label->text = "Level Up";
-    const float seconds = 0.4F * PlayerMgr::Instance().NowTimeScale;
+    const float seconds = 0.4f * PlayerMgr::Instance().NowTimeScale;
     FadeAway(seconds);
     Rise(30, seconds);
 }

@@ -33,7 +33,7 @@ void GoldMove::OnDisable() {
 void GoldMove::OnUpdate() {
     if (!IsInit || move_end)
         return;
-    MemTimeComplete = std::min(MemTimeComplete + Time::Delta() * Speed, 1.0F);
+    MemTimeComplete = std::min(MemTimeComplete + Time::Delta() * Speed, 1.0f);
     m_arc.Place(Owner(), MemTimeComplete);
     if (MemTimeComplete < 1)
         return;
@@ -41,11 +41,11 @@ void GoldMove::OnUpdate() {
     move_end = true;
     const float from = Owner().rotation.y;
     const auto spin = [this](float angle) { Owner().rotation = {0, angle, 0}; };
-    Tween::Value(Owner(), from, from + 540, 0.7F, spin).Then([this] { FlyToCounter(); });
+    Tween::Value(Owner(), from, from + 540, 0.7f, spin).Then([this] { FlyToCounter(); });
 }
 
 void GoldMove::FlyToCounter() {
-    Tween::Move(Owner(), m_counter->WorldPosition(), 0.22F).Then([this] { Pay(); });
+    Tween::Move(Owner(), m_counter->WorldPosition(), 0.22f).Then([this] { Pay(); });
 }
 
 void GoldMove::Pay() {

@@ -21,15 +21,15 @@ void BoxDropComponent::Go(int boxNum) {
     m_Sprite->SetSprite("box_" + std::to_string(boxNum));
 
     const float pace = PlayerMgr::Instance().NowTimeScale;
-    Tween::MoveLocalY(box, 200, 0.8F * pace).With(Ease::OutBounce).Then([&box, pace] {
-        Tween::Scale(box, 0, 0.6F * pace).After(0.3F * pace);
-        Tween::MoveLocal(box, {80, 61, 0}, 0.6F * pace).With(Ease::OutExpo);
+    Tween::MoveLocalY(box, 200, 0.8f * pace).With(Ease::OutBounce).Then([&box, pace] {
+        Tween::Scale(box, 0, 0.6f * pace).After(0.3f * pace);
+        Tween::MoveLocal(box, {80, 61, 0}, 0.6f * pace).With(Ease::OutExpo);
     });
 }
 
 void NewUIComponent::OnEnable() {
     m_restScale = Owner().scale;
-    Tween::Scale(Owner(), 1.4F, 1).PingPong();
+    Tween::Scale(Owner(), 1.4f, 1).PingPong();
 }
 
 void NewUIComponent::OnDisable() {

@@ -31,6 +31,8 @@ public:
 
     /// Sets `StageMgr::State` to `None`.
     virtual void StopBattle() {}
+    /// `StageMgr::AbandonBattle`.
+    virtual void AbandonBattle() {}
     /// Sets `StageMgr::NowStageEnemyGold`.
     virtual void SetEnemyGold(const BigInteger& /*gold*/) {}
     /// `StageMgr::NextStage`, then `StageMgr::StageStart`.

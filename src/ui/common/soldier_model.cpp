@@ -1,5 +1,6 @@
 #include "ui/common/soldier_model.h"
 
+#include "battle/unit_model.h"
 #include "engine/console.h"
 #include "engine/puppet.h"
 #include "engine/template.h"
@@ -13,8 +14,8 @@ namespace {
 
 constexpr float DetailZoom = 1.8f;
 constexpr float RevealZoom = 2.3f;
+constexpr float RevealShadowWidth = 20;
 constexpr int ModelLayer = static_cast<int>(Layer::PopupModel);
-constexpr std::string_view ShadowAnchor = "dummy_shadow";
 
 } // namespace
 
@@ -40,7 +41,7 @@ bool SoldierModel::Show(const DBSoldier& kind) {
     if (!Create(kind, DetailZoom))
         return false;
     // In the anchor's own space, since a screen that is about to scale in has no size in the world.
-    if (const Object* feet = m_Soldier->TryFind(ShadowAnchor))
+    if (const Object* feet = m_Soldier->TryFind("dummy_shadow"))
         m_Soldier->position.y -= feet->position.y * m_Soldier->scale.y;
     return true;
 }
@@ -48,13 +49,7 @@ bool SoldierModel::Show(const DBSoldier& kind) {
 bool SoldierModel::Reveal(const DBSoldier& kind) {
     if (!Create(kind, RevealZoom))
         return false;
-    const Template* shadowTemplate = ResourcesMgr::Instance().GetObject("Shadow", ResourcesType::None);
-    if (Object* feet = m_Soldier->TryFind(ShadowAnchor); feet && shadowTemplate) {
-        Object& shadow = shadowTemplate->Instantiate(feet);
-        shadow.position = {1, 1, 1};
-        shadow.scale = {20, 10, 0};
-        shadow.layer = ModelLayer;
-    }
+    AttachShadow(*m_Soldier, RevealShadowWidth);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/common/ui_goods_empty_popup.h"
 
+#include "constants/constant.h"
 #include "engine/collider.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
@@ -20,7 +21,8 @@ bool UIGoodsEmptyPopup::SetActive(bool isActive, GoodsType type, const std::stri
     PopupPanel->position.x = isActive ? 0 : -3000;
     if (isActive) {
         Type = type;
-        GoodsSprite->SetSprite(type == GoodsType::Honor ? "Common_Money_Honor" : "Common_Money_Carat");
+        GoodsSprite->SetSprite(type == GoodsType::Honor ? Constant::HonorSpriteName
+                                                        : Constant::CaratSpriteName);
         MessageLabel->text = message;
     }
     return true;

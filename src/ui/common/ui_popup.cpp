@@ -1,5 +1,6 @@
 #include "ui/common/ui_popup.h"
 
+#include "constants/constant.h"
 #include "foundation/db_records.h"
 #include "player/player_mgr.h"
 #include "runtime/scene_mgr.h"
@@ -60,13 +61,13 @@ void UIPopup::ShowPrice() {
 
     m_SellPriceOgj->SetActive(false);
     if (item && m_PopupType == UiYesNoPopupType::ItemCell)
-        show("Common_Money_Honor", "+ ", item->CellPrice());
+        show(Constant::HonorSpriteName, "+ ", item->CellPrice());
     else if (soldier && m_PopupType == UiYesNoPopupType::SoldierSell)
-        show("Common_Money_Honor", "+ ", soldier->DB->BuyHonorPrice());
+        show(Constant::HonorSpriteName, "+ ", soldier->DB->BuyHonorPrice());
     else if (soldier && m_PopupType == UiYesNoPopupType::SoldierBuyCollection)
-        show("Common_Money_SoulStone", "- ", soldier->DB->BuySoulStonePrice());
+        show(Constant::SoulSpriteName, "- ", soldier->DB->BuySoulStonePrice());
     else if (item && m_PopupType == UiYesNoPopupType::ItemBuyCollection)
-        show("Common_Money_SoulStone", "- ", item->BuySoulStonePrice());
+        show(Constant::SoulSpriteName, "- ", item->BuySoulStonePrice());
 
     // Without a price the question has the whole well to itself.
     m_MessageLabel->Owner().position.y = m_SellPriceOgj->ActiveSelf() ? 24 : 0;
@@ -99,9 +100,8 @@ void UIPopup::Confirm() {
         SetActive(false);
         break;
     case UiYesNoPopupType::RefreshSoldierList:
-        if (player.BuySoldierRefill()) {
+        if (player.BuySoldierRefill())
             UIMgr::Instance().SoldierBuyPopup->SetActive(true, true, true);
-        }
         SetActive(false);
         break;
     case UiYesNoPopupType::ApplicationQuit:

@@ -76,9 +76,11 @@ void UIMgr::UpdateScreens() {
 
 void UIMgr::Check_SaveData() {
     PlayerMgr& player = PlayerMgr::Instance();
-    if (player.SaveData_AbleTime >= player.GameTime)
+    const DateTime next = player.GameTime.AddSeconds(AutosaveSeconds);
+    // A check that lies further ahead than that dates from before the device's clock was set back.
+    if (player.SaveData_AbleTime >= player.GameTime && player.SaveData_AbleTime <= next)
         return;
-    player.SaveData_AbleTime = player.GameTime.AddSeconds(AutosaveSeconds);
+    player.SaveData_AbleTime = next;
     if (std::exchange(player.SaveData_Able, false))
         player.AllSaveBytes(true);
 }

@@ -81,11 +81,10 @@ void UIMgr::OpenRevival() {
 }
 
 void UIMgr::SetActiveContents(UiActiveState state, bool isActive, const std::shared_ptr<RowData>& obj) {
-    if (state == UiActiveState::SoldierStatus) {
+    if (state == UiActiveState::SoldierStatus)
         SoldierStatus->SetActive(isActive, false, std::dynamic_pointer_cast<SoldierCellData>(obj));
-    } else if (state == UiActiveState::Achievement) {
+    else if (state == UiActiveState::Achievement)
         Achievement->SetActive(isActive);
-    }
 }
 
 void UIMgr::OpenBanner() {

@@ -38,8 +38,7 @@ void RestartBattle() {
     StageMgr& stage = StageMgr::Instance();
     if (stage.State == StageState::TypeDungeon)
         ui.ChangeBottomTab(false);
-    // A battle that the old game had just decided must not move the loaded game's stage.
-    stage.WinLoseType = WinType::None;
+    stage.AbandonBattle();
     ui.CancelFade();
     stage.NextStage();
     stage.StageStart();
