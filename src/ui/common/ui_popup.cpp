@@ -15,7 +15,7 @@ namespace ruvenhall {
 
 namespace {
 
-/// The question whether to quit sits lower than the others, just clear of the middle ad.
+/// The question whether to quit sits lower than the others, below the middle ad.
 constexpr float QuitQuestionY = -200;
 
 } // namespace
