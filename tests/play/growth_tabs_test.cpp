@@ -20,6 +20,15 @@ AttributeCellData& AttributeOf(SkillType type) {
     return **std::ranges::find(attributes, type, [](const auto& attribute) { return attribute->DB->Type; });
 }
 
+/// In the squad and in the storage, spare copies included.
+int SoldiersOwned() {
+    int count = 0;
+    for (const auto* list : {&PlayerMgr::Instance().Soldier, &PlayerMgr::Instance().SoldierTeam})
+        for (const auto& soldier : *list)
+            count += soldier->Explan ? 0 : 1 + soldier->HaveSoldier;
+    return count;
+}
+
 using ItemTabTest = PlayFixture;
 
 TEST_F(ItemTabTest, ALevelCostsCopiesAndHonor) {
@@ -42,6 +51,22 @@ TEST_F(ItemTabTest, ALevelCostsCopiesAndHonor) {
         ElementsAre("3/2", "1000", "Lv. 3 / 30", "1 / 3", "100", "You need more copies of this item."));
     EXPECT_EQ(Player().FindItem(19)->Level, 3);
     EXPECT_EQ(Player().m_Honor_New, 100);
+}
+
+TEST_F(ItemTabTest, ALevelIsRefusedOneHonorShort) {
+    const int honor = GiveItem(19, 2, 3).HonorLevelUpPrice() - 1;
+    Player().m_Honor_New = honor;
+    EXPECT_THAT(Play(R"(
+        tap "Equip Sprite"
+        tap "Info Sprite"
+        wait 0.4
+        tap "Level Up Honor Sprite"
+        print "BGObj/Message Label"
+        print "Object Panel/Level Label"
+        print "Enchant Value Label"
+    )"),
+                ElementsAre("Not enough Honor.", "Lv. 2 / 30", "3 / 2"));
+    EXPECT_EQ(Player().m_Honor_New, honor);
 }
 
 TEST_F(ItemTabTest, AnItemAtItsTopLevelRefusesAnother) {
@@ -99,6 +124,21 @@ TEST_F(AttributeTest, ALevelIsBoughtWhileTheHonorLasts) {
                 ElementsAre(StartsWith("0% ▶ "), "99", "100", "Not enough Honor."));
     EXPECT_EQ(AttributeOf(SkillType::Increase_Attack_All).Level, 1);
     EXPECT_EQ(Player().m_Honor_New, 99);
+}
+
+TEST_F(AttributeTest, TheTopLevelHasNoPriceAndRefusesAnother) {
+    AttributeCellData& attack = AttributeOf(SkillType::Increase_Attack_All);
+    attack.Level = attack.DB->MaxLevel;
+    Player().m_Honor_New = 2'000'000'000;
+    EXPECT_THAT(Play(R"(
+        tap "Attribute Sprite"
+        wait 0.4
+        until "Upgrade Max Label" 0.1
+        tap "Upgrade Sprite"
+        print "BGObj/Message Label"
+    )"),
+                ElementsAre("Already at the top level."));
+    EXPECT_EQ(Player().m_Honor_New, 2'000'000'000);
 }
 
 TEST_F(AttributeTest, AQuestAttributeShowsInTheQuestRowsAtOnce) {
@@ -167,6 +207,7 @@ TEST_F(ShopTabTest, ADrawTakesATicketFirstAndThenCarat) {
     Player().SoldierTicket(2) = 1;
     Player().m_Carat_New = 1249;
     Player().m_SoulStone_New = 0;
+    const int soldiers = SoldiersOwned();
     EXPECT_THAT(
         Play(openDraws + "until 'New Gacha Sprite' 1\nprint 'Shop Label Gacha'\ntap 'Button Sprite Gacha@2'"),
         ElementsAre("x1"));
@@ -179,6 +220,7 @@ TEST_F(ShopTabTest, ADrawTakesATicketFirstAndThenCarat) {
     Play(openDraws + "tap 'cover Gacha@4'");
     EXPECT_EQ(Player().m_Carat_New, 249);
     EXPECT_EQ(Player().m_SoulStone_New, 2 * 80);
+    EXPECT_EQ(SoldiersOwned(), soldiers + 2);
 }
 
 TEST_F(ShopTabTest, TheDailyCaratWaitsBetweenClaimsAndEndsAfterTen) {

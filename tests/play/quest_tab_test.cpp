@@ -113,10 +113,11 @@ TEST_F(QuestTabTest, NoPurchasePassesTheTopLevel) {
         print "Left Upgrade Plus Label"
         tap "Left Upgrade Sprite"
         tap "Left Upgrade Sprite"
+        print "Left Upgrade Plus Label"
         tap "Quest Gold Sprite"
         print "Quest Row/Upgrade Price Label"
     )"),
-                ElementsAre("Lv.+Max", "MAX"));
+                ElementsAre("Lv.+Max", "Lv.+Max", "MAX"));
     EXPECT_EQ(Quest(1).UpgradeLevel, Constant::MaxQuestLevel);
     // The twelve single prices, less 3 for the odd count of the last nine.
     EXPECT_EQ(gold - Player().m_Gold, BigInteger("119999999607"));

@@ -116,6 +116,13 @@ TEST_F(SoldiersTest, RowsMoveTheSoldierThatTheyShowAlsoAfterARemoval) {
     EXPECT_THAT(Kinds(Player().SoldierTeam), ElementsAre(squad[0]));
 }
 
+TEST_F(SoldiersTest, TheLastSoldierOfTheSquadCannotBeStored) {
+    OnlySoldier(Swordsman);
+    EXPECT_THAT(PlayDetails("tap 'Allocate Sprite'" + printToast + "print 'Soldier Reserved Count'"),
+                ElementsAre("The squad needs at least one soldier.", "0 / 110"));
+    EXPECT_THAT(Kinds(Player().Soldier), ElementsAre(Swordsman));
+}
+
 TEST_F(SoldiersTest, TheStorageListsItsBestFirstUntilTheSquadIsFull) {
     for (const int kind : {3, 2, 5})
         Add(kind, SoldierScrollType::SoldierStorage);
@@ -163,11 +170,26 @@ TEST_F(SoldiersTest, AnUpgradeWaitsForTheEnchantTheCopyAndTheHonor) {
         // The back key must also give the details their figure back.
         PlayDetails(R"(
             tap "Grade Up Sprite"
-            until "Soldier Rank Popup Panel/Grade Up Cover Sprite" 1
+            wait 0.4
+            tap "Soldier Rank Popup Panel/Grade Up Cover Sprite"
             key back
             until "Soldier Status Group Panel/Dummy_Soldier/Model" 1
         )");
+        EXPECT_THAT(Kinds(Player().Soldier), ElementsAre(Swordsman));
+        EXPECT_EQ(Player().m_Honor_New, honor);
     }
+}
+
+TEST_F(SoldiersTest, TheLastEnchantAndTheLastRankSwitchTheirButtonsOff) {
+    SoldierCellData& soldier = OnlySoldier(GoblinKing);
+    soldier.Enchant = 99;
+    soldier.HaveSoldier = 2;
+    soldier.Transcend = 10;
+    Player().m_Honor_New = 1'000'000;
+    EXPECT_THAT(PlayDetails("tap 'Rank Up Cover Sprite'\nprint 'Level Up Honor Label'\ntap 'Esc Sprite'\n"
+                            "print 'Soldier Cell/Title Label'"),
+                ElementsAre("MAX", DBMgr::GetText(ContentsIndex::Soldier, GoblinKing) + "x3"));
+    EXPECT_THROW(PlayDetails("tap 'Level Up Honor Sprite'"), std::exception);
 }
 
 TEST_F(SoldiersTest, AGradeUpMergesTwoCopiesAndRevealsTheResult) {

@@ -1,7 +1,5 @@
 #include "ui/growth/attribute_cell.h"
 
-#include "battle/effect_mgr.h"
-#include "battle/feedback/floating_labels.h"
 #include "constants/constant.h"
 #include "engine/collider.h"
 #include "foundation/db_mgr.h"
@@ -13,6 +11,7 @@
 #include "runtime/sound_mgr.h"
 #include "services/analytics_mgr.h"
 #include "ui/growth/effect_text.h"
+#include "ui/growth/level_row.h"
 #include "ui/growth/ui_attribute.h"
 #include "ui/growth/ui_quest.h"
 #include "ui/main/ui_mgr.h"
@@ -130,8 +129,7 @@ void AttributeCell::OnClickSprite() const {
         ui.Attribute->IsUpgrade = true;
     AnalyticsMgr::Instance().AttributeData(std::string(NameOf(skill.Type)));
     ui.Attribute->ScrollRefresh();
-    EffectMgr::Instance().UIPlay("Efx-QuestUpgrade", m_IconTexture->Owner());
-    LabelAlphaComponent::ShowAt(m_IconTexture->Owner());
+    ShowLevelUp(m_IconTexture->Owner());
 
     if (ChangesQuests(skill.Type))
         ui.Quest->UpdateCellRefresh();

@@ -1,8 +1,6 @@
 #include "ui/growth/growth_screens.h"
 
 #include "engine/template.h"
-#include "ui/main/ui_mgr.h"
-
 #include "player/player_mgr.h"
 #include "ui/common/gui_test_scroll_view.h"
 #include "ui/growth/attribute_cell.h"
@@ -11,17 +9,17 @@
 #include "ui/growth/quest_cell.h"
 #include "ui/growth/shop_cell.h"
 #include "ui/growth/skill_buttons.h"
+#include "ui/growth/soldier_cell.h"
 #include "ui/growth/ui_item.h"
 #include "ui/growth/ui_item_info_popup.h"
 #include "ui/growth/ui_new_shop.h"
-#include "ui/growth/ui_quest.h"
-
-#include "ui/growth/soldier_cell.h"
 #include "ui/growth/ui_new_soldier_popup.h"
+#include "ui/growth/ui_quest.h"
 #include "ui/growth/ui_soldier.h"
 #include "ui/growth/ui_soldier_buy_popup_panel.h"
 #include "ui/growth/ui_soldier_rank_popup.h"
 #include "ui/growth/ui_soldier_status.h"
+#include "ui/main/ui_mgr.h"
 
 namespace ruvenhall {
 
@@ -31,7 +29,6 @@ void RegisterGrowthComponents() {
     RegisterComponent<DungeonCell>("DungeonCell");
     RegisterComponent<ShopCell>("ShopCell");
     RegisterComponent<AttributeCell>("AttributeCell");
-
     RegisterComponent<SoldierCell>("SoldierCell");
 }
 

@@ -14,6 +14,7 @@ public:
     void RefreshQuestRows() override;
     void ResetQuestTab() override;
     void UnlockQuestScrolling() override;
+
     void ReopenItemTab() override;
     void RebuildItemList() override;
     void RefreshItemRows() override;
@@ -21,6 +22,7 @@ public:
     void RefreshItemInfo() override;
     void RefreshItemInfoBalances() override;
     void CloseItemInfo() override;
+
     void RefreshShopRows(ShopTabType list) override;
     void RefreshGachaBadge() override;
     void ShowShopGachaList() override;

@@ -1,13 +1,12 @@
 #include "ui/growth/quest_cell.h"
 
-#include "battle/effect_mgr.h"
-#include "battle/feedback/floating_labels.h"
 #include "constants/constant.h"
 #include "engine/collider.h"
 #include "foundation/db_mgr.h"
 #include "foundation/util.h"
 #include "player/balance_text.h"
 #include "player/player_mgr.h"
+#include "ui/growth/screen_parts.h"
 #include "ui/growth/ui_quest.h"
 #include "ui/main/ui_mgr.h"
 #include "widgets/label.h"
@@ -18,15 +17,10 @@ namespace ruvenhall {
 
 namespace {
 
-constexpr std::string_view MaxText = "1000000036";
 constexpr std::string_view TopLevelText = "1000000159";
 
 constexpr Color OpenedTitle = Color::Rgb(0xFFF4DB);
 constexpr Color ClosedTitle = Color::Rgb(0xB5A08C);
-constexpr Color Caption = Color::Rgb(0xFFFFFF);
-constexpr Color CoveredCaption = Color::Rgb(0xC9B8A8);
-constexpr Color Price = Color::Rgb(0xFFF17A);
-constexpr Color CoveredPrice = Color::Rgb(0xFF8A6B);
 
 /// The row's cover lies between these two depths of the gold button.
 constexpr int UnderCover = 0;
@@ -49,20 +43,6 @@ void FinishSecondQuestStep(const QuestCellData& quest) {
 
 } // namespace
 
-void QuestCell::GoldButton::Bind(const Object& row, const std::string& button, const std::string& coverName,
-                                 const std::string& labelPrefix) {
-    sprite = row.Find<Sprite>(button);
-    cover = row.Find<Sprite>(coverName);
-    plusLabel = row.Find<Label>(labelPrefix + " Plus Label");
-    priceLabel = row.Find<Label>(labelPrefix + " Price Label");
-}
-
-void QuestCell::GoldButton::SetCovered(bool covered) {
-    cover->SetActive(covered);
-    plusLabel->color = covered ? CoveredCaption : Caption;
-    priceLabel->color = covered ? CoveredPrice : Price;
-}
-
 void QuestCell::OnCreate() {
     const Object& row = Owner();
     m_background = row.Get<Sprite>();
@@ -81,15 +61,12 @@ void QuestCell::OnCreate() {
     CoverSprite = row.Find("Cover Sprite");
     QuestTextureCollider = row.Find<Collider>("Quest Texture");
     QuestGoldCollider = row.Find<Collider>("Quest Gold Sprite");
-    m_goldButton.Bind(row, "Quest Gold Sprite", "Quest Gold Cover Sprite", "Upgrade");
-    m_left.Bind(row, "Left Upgrade Sprite", "Left Upgrade Cover Sprite", "Left Upgrade");
-    m_right.Bind(row, "Right Upgrade Sprite", "Right Upgrade Cover Sprite", "Right Upgrade");
+    BindButtons("Quest Gold");
 
     QuestTextureCollider->onClick = [this](Object&) { OnClickTexture(); };
     QuestGoldCollider->onClick = [this](Object&) { OnClickGold(); };
-    OnClick(m_left.sprite->Owner(), [this](Object&) { QuestUpgrade(m_left); });
-    OnClick(m_right.sprite->Owner(), [this](Object&) { QuestUpgrade(m_right); });
-    CloseBtn();
+    OnClick(m_left.sprite->Owner(), [this](Object&) { OnClickLeftUpgrade(); });
+    OnClick(m_right.sprite->Owner(), [this](Object&) { OnClickRightUpgrade(); });
 }
 
 void QuestCell::UpdateData(const std::shared_ptr<RowData>& data) {
@@ -146,7 +123,7 @@ void QuestCell::DrawLevel() {
     GoldLabel->text = ShortBalanceText(Boosted(quest.CalcGetGold()));
     if (AtTopLevel()) {
         m_goldButton.plusLabel->text = DBMgr::GetText(TopLevelText);
-        m_goldButton.priceLabel->text = DBMgr::GetText(MaxText);
+        m_goldButton.priceLabel->text = DBMgr::GetText(TextId::Max);
         m_goldButton.SetCovered(true);
         return;
     }
@@ -285,7 +262,7 @@ void QuestCell::AdvanceTutorial(const QuestCellData& opened) {
 void QuestCell::BuyLevel() {
     if (!RaiseLevel(1, LevelPrice()))
         return;
-    CountQuickLevel();
+    CountQuickTap();
     FinishSecondQuestStep(*m_CellData);
 }
 
@@ -294,8 +271,7 @@ bool QuestCell::RaiseLevel(int levels, const BigInteger& price) {
         return false;
     m_CellData->UpgradeLevel += levels;
     DrawLevel();
-    EffectMgr::Instance().UIPlay("Efx-QuestUpgrade", QuestTexture->Owner());
-    LabelAlphaComponent::ShowAt(QuestTexture->Owner());
+    ShowLevelUp(QuestTexture->Owner());
     return true;
 }
 

@@ -1,26 +1,20 @@
 #pragma once
 
-#include "foundation/big_integer.h"
-#include "foundation/date_time.h"
-#include "widgets/scroll_grid.h"
+#include "ui/growth/level_row.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace ruvenhall {
 
 class Collider;
-class Label;
 class Slider;
-class Sprite;
 class Texture;
 struct QuestCellData;
 
 /// A row of the quest tab. Its picture starts a run, and its gold button opens the quest or raises its level.
-/// Three quick level-ups bring out two buttons that buy many levels at once.
-class QuestCell : public ScrollRow {
+class QuestCell : public LevelRow {
 public:
     /// A message to the rows about one quest; the rows of other quests ignore it.
     struct UpdateStruct {
@@ -48,36 +42,13 @@ public:
     void UpdateActiveTouch(const UpdateStruct& update);
     /// The gold has changed: covers or uncovers the gold button.
     void UpdateGoldSprite();
-    /// Puts the bulk buttons away.
-    void CloseBtn();
     void ClearCell(const UpdateStruct& update);
 
     /// Moves the tutorial on, if it was waiting for this quest to be opened.
     static void AdvanceTutorial(const QuestCellData& opened);
 
 private:
-    /// A button with a price in gold. Its cover only greys it, so that a tap still says what is missing.
-    struct GoldButton {
-        void Bind(const Object& row, const std::string& button, const std::string& cover,
-                  const std::string& labelPrefix);
-        void SetCovered(bool covered);
-
-        Handle<Sprite> sprite;
-        Handle<Sprite> cover;
-        Handle<Label> plusLabel;
-        Handle<Label> priceLabel;
-    };
-
-    struct BulkButton : GoldButton {
-        /// Shows an offer, and returns whether the player can pay for it.
-        bool Offer(int count, const std::string& countText, const BigInteger& total);
-
-        int levels = 0;
-        BigInteger price;
-    };
-
     void OnCreate() override;
-    void OnUpdate() override;
 
     bool Shows(const UpdateStruct& update) const;
     bool AtTopLevel() const;
@@ -99,14 +70,14 @@ private:
 
     // The bulk buttons: quest_cell_bulk.cpp
 
-    void CountQuickLevel();
-    void KeepBulkButtonsOut();
-    void SetUpgradeSprite(bool isActive);
+    void MakeBulkOffers() override;
     void SetUpgradeSprite_GoldCheck();
     /// Offers `inputcase` levels on the left button, and returns whether the player can pay for them.
     bool SetAndInputLeft(int startlevel, int inputcase, const BigInteger& upgradePrice, bool challengeMax);
     void SetAndInputRight(int startlevel, int inputcase, const BigInteger& upgradePrice);
-    void QuestUpgrade(const BulkButton& button);
+    void OnClickLeftUpgrade() { QuestUpgrade(m_left.levels, m_left.price); }
+    void OnClickRightUpgrade() { QuestUpgrade(m_right.levels, m_right.price); }
+    void QuestUpgrade(int upgradelevel, const BigInteger& _upgradeprice);
 
     std::shared_ptr<QuestCellData> m_CellData;
 
@@ -126,17 +97,10 @@ private:
     Handle<Object> CoverSprite;
     Handle<Collider> QuestTextureCollider;
     Handle<Collider> QuestGoldCollider;
-    GoldButton m_goldButton;
-    BulkButton m_left;
-    BulkButton m_right;
 
     /// The seconds that the time label counts down at the moment, and the length of the run when it was set.
     std::optional<std::int64_t> m_shownSeconds;
     int m_runSeconds = 1;
-    /// The real seconds until the bulk buttons go away; 0 while they are away.
-    float EnableSecond = 0;
-    /// When the latest single levels were bought.
-    std::vector<DateTime> GoldClickTime;
 };
 
 } // namespace ruvenhall

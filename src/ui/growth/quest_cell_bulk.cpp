@@ -1,24 +1,12 @@
 #include "ui/growth/quest_cell.h"
 
 #include "constants/constant.h"
-#include "engine/device.h"
-#include "foundation/db_mgr.h"
 #include "foundation/util.h"
-#include "player/balance_text.h"
 #include "player/player_mgr.h"
-#include "widgets/label.h"
-#include "widgets/sprite.h"
 
 namespace ruvenhall {
 
 namespace {
-
-constexpr std::string_view LevelsText = "1000000090";
-
-/// So many single levels within so many seconds bring the buttons out.
-constexpr std::size_t QuickLevels = 3;
-constexpr double QuickSeconds = 1.5;
-constexpr float SecondsOut = 2;
 
 constexpr int RightLevels = 10;
 /// The left button offers the largest power of ten between these that the player can pay, or else the least.
@@ -27,67 +15,25 @@ constexpr int LeastLeftLevels = 100;
 
 } // namespace
 
-bool QuestCell::BulkButton::Offer(int count, const std::string& countText, const BigInteger& total) {
-    const bool affordable = total <= PlayerMgr::Instance().m_Gold;
-    levels = count;
-    price = total;
-    plusLabel->text = DBMgr::GetText(LevelsText) + countText;
-    priceLabel->text = ShortBalanceText(price);
-    SetCovered(!affordable);
-    return affordable;
-}
-
-void QuestCell::CountQuickLevel() {
-    GoldClickTime.push_back(DateTime::Now());
-    if (GoldClickTime.size() == QuickLevels) {
-        if ((GoldClickTime.back() - GoldClickTime.front()).TotalSeconds() < QuickSeconds)
-            KeepBulkButtonsOut();
-        GoldClickTime.clear();
-    }
-    // Buttons that are out follow the new level, or they would sell at the old level's prices.
-    if (EnableSecond > 0)
-        SetUpgradeSprite(true);
-}
-
-void QuestCell::KeepBulkButtonsOut() {
-    EnableSecond = SecondsOut;
-    SetStepping(true);
-}
-
-void QuestCell::OnUpdate() {
-    EnableSecond -= Time::UnscaledDelta();
-    if (EnableSecond <= 0)
-        CloseBtn();
-}
-
-void QuestCell::CloseBtn() {
-    EnableSecond = 0;
-    SetStepping(false);
-    SetUpgradeSprite(false);
-}
-
-void QuestCell::SetUpgradeSprite(bool isActive) {
-    m_left.sprite->SetActive(isActive);
-    m_right.sprite->SetActive(isActive);
-    if (!isActive)
-        return;
+void QuestCell::MakeBulkOffers() {
+    if (AtTopLevel())
+        return SetUpgradeSprite_GoldCheck();
 
     const int level = m_CellData->UpgradeLevel;
     const BigInteger factor = m_CellData->CalcUpgradeGold();
-    bool affordable = !AtTopLevel() && SetAndInputLeft(level, Constant::MaxQuestLevel - level, factor, true);
+    bool affordable = SetAndInputLeft(level, Constant::MaxQuestLevel - level, factor, true);
     for (int count = MostLeftLevels; !affordable && count >= LeastLeftLevels; count /= 10)
         affordable = SetAndInputLeft(level, count, factor, false);
     SetAndInputRight(level, RightLevels, factor);
-    SetUpgradeSprite_GoldCheck();
 }
 
 void QuestCell::UpdateUpgradeInfo(const UpdateStruct& update) {
-    if (EnableSecond > 0 && Shows(update))
+    if (BulkButtonsAreOut() && Shows(update))
         SetUpgradeSprite_GoldCheck();
 }
 
 void QuestCell::SetUpgradeSprite_GoldCheck() {
-    for (BulkButton* button : {&m_left, &m_right})
+    for (const BulkButton* button : {&m_left, &m_right})
         button->SetCovered(AtTopLevel() || button->price > PlayerMgr::Instance().m_Gold);
 }
 
@@ -108,10 +54,10 @@ void QuestCell::SetAndInputRight(int startlevel, int inputcase, const BigInteger
     m_right.Offer(inputcase, std::to_string(inputcase), total);
 }
 
-void QuestCell::QuestUpgrade(const BulkButton& button) {
+void QuestCell::QuestUpgrade(int upgradelevel, const BigInteger& _upgradeprice) {
     KeepBulkButtonsOut();
-    const bool fits = button.levels <= Constant::MaxQuestLevel - m_CellData->UpgradeLevel;
-    if (fits && RaiseLevel(button.levels, button.price))
+    const bool fits = !AtTopLevel() && upgradelevel <= Constant::MaxQuestLevel - m_CellData->UpgradeLevel;
+    if (fits && RaiseLevel(upgradelevel, _upgradeprice))
         SetUpgradeSprite(true);
 }
 

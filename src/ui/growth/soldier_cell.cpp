@@ -6,6 +6,7 @@
 #include "foundation/util.h"
 #include "player/balance_text.h"
 #include "player/player_mgr.h"
+#include "ui/growth/screen_parts.h"
 #include "ui/growth/soldier_sheet.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
@@ -13,9 +14,6 @@
 namespace ruvenhall {
 
 namespace {
-
-constexpr std::string_view ToSquadText = "1000000033";
-constexpr std::string_view MaxText = "1000000036";
 
 constexpr float DisabledArrowAlpha = 80 / 255.0f;
 
@@ -35,12 +33,6 @@ std::string StatText(const BigInteger& value) {
 
 } // namespace
 
-void SoldierCell::GoldButton::SetCovered(bool covered) const {
-    cover->SetActive(covered);
-    captionLabel->color = Color::Rgb(covered ? 0xC9B8A8 : 0xFFFFFF);
-    priceLabel->color = Color::Rgb(covered ? 0xFF8A6B : 0xFFF17A);
-}
-
 void SoldierCell::OnCreate() {
     Object& row = Owner();
     m_CellObjects = row.Find("Cell Objects");
@@ -57,27 +49,17 @@ void SoldierCell::OnCreate() {
     m_priceWell = row.Find("Soldier Gold Sprite/Price Well");
     m_PositionUp_Icon_Sprite = row.Find<Sprite>("PositionUp_Icon_Sprite");
     m_PositionDown_Icon_Sprite = row.Find<Sprite>("PositionDown_Icon_Sprite");
-    m_gold = BindButton("Soldier Gold Sprite", "Soldier Gold Cover Sprite", "Upgrade");
-    m_left = BindButton("Left Upgrade Sprite", "Left Upgrade Cover Sprite", "Left Upgrade");
-    m_right = BindButton("Right Upgrade Sprite", "Right Upgrade Cover Sprite", "Right Upgrade");
+    BindButtons("Soldier Gold");
 
     OnClick(row, [this](Object&) { OnClickCell(); });
-    for (Object* button : {m_gold.button.Get(), m_left.button.Get(), m_right.button.Get(),
-                           &m_PositionUp_Icon_Sprite->Owner(), &m_PositionDown_Icon_Sprite->Owner()})
-        OnClick(*button, [this](Object& obj) { OnClickGold(obj); });
-}
-
-SoldierCell::GoldButton SoldierCell::BindButton(const std::string& button, const std::string& cover,
-                                                const std::string& labelPrefix) {
-    Object& root = Owner().Find(button);
-    return {root, root.Find(cover), root.Find<Label>(labelPrefix + " Plus Label"),
-            root.Find<Label>(labelPrefix + " Price Label")};
+    for (const Handle<Sprite>& button : {m_goldButton.sprite, m_left.sprite, m_right.sprite, m_PositionUp_Icon_Sprite, m_PositionDown_Icon_Sprite})
+        OnClick(button->Owner(), [this](Object& obj) { OnClickGold(obj); });
 }
 
 void SoldierCell::UpdateData(const std::shared_ptr<RowData>& data) {
     if (auto soldier = std::dynamic_pointer_cast<SoldierCellData>(data)) {
         m_CellData = std::move(soldier);
-        SetUpgradeSprite(false);
+        CloseBtn();
         Refresh();
     }
 }
@@ -93,7 +75,7 @@ void SoldierCell::Refresh() {
 
     m_TitleLabel->text = "[FFDDAF]" + SoldierName(*soldier.DB);
     if (soldier.HaveSoldier >= 1)
-        m_TitleLabel->text += " [ffffff]" + CopiesText(soldier);
+        m_TitleLabel->text += "[ffffff]" + CopiesText(soldier);
     m_portrait.Show(soldier);
     m_SoldierLevelLabel->text = LevelText(soldier);
     m_SoldierEnchantLabel->text = EnchantText(soldier);
@@ -107,12 +89,12 @@ void SoldierCell::Refresh() {
 
 void SoldierCell::DrawGoldButton() {
     const bool priced = InSquad() && !AtTopLevel();
-    m_gold.captionLabel->SetActive(priced);
+    m_goldButton.plusLabel->SetActive(priced);
     m_priceWell->SetActive(priced);
     m_GoldSprite->SetActive(priced);
-    m_gold.button->Get<Sprite>().SetSprite(InSquad() ? "Skin_ButtonGreen" : "Skin_ButtonBlue");
+    m_goldButton.sprite->SetSprite(InSquad() ? "Skin_ButtonGreen" : "Skin_ButtonBlue");
 
-    Label& label = *m_gold.priceLabel;
+    Label& label = *m_goldButton.priceLabel;
     const TextPlace& place = priced ? BesideCoin : Alone;
     label.Owner().Parent()->position = place.origin;
     label.Owner().position = {place.x, 0, 0};
@@ -120,7 +102,7 @@ void SoldierCell::DrawGoldButton() {
     label.pivot.x = priced ? 0 : 0.5f;
     label.style.wraps = !priced;
     if (!priced)
-        label.text = DBMgr::GetText(InSquad() ? MaxText : ToSquadText);
+        label.text = DBMgr::GetText(InSquad() ? TextId::Max : TextId::ToSquad);
     else if (const auto price = PriceOf(1))
         label.text = ShortBalanceText(*price);
     LevelUpCheckCover();
@@ -140,10 +122,10 @@ void SoldierCell::LevelUpCheckCover() {
         return;
     if (InSquad() && !AtTopLevel()) {
         const auto price = PriceOf(1);
-        m_gold.SetCovered(!price || PlayerMgr::Instance().m_Gold <= *price);
+        m_goldButton.SetCovered(!price || PlayerMgr::Instance().m_Gold <= *price);
     } else {
-        m_gold.cover->SetActive(InSquad());
-        m_gold.priceLabel->color = Color::Rgb(0xFFFFFF);
+        m_goldButton.cover->SetActive(InSquad());
+        m_goldButton.priceLabel->color = Color::Rgb(0xFFFFFF);
     }
 }
 

@@ -1,17 +1,12 @@
 #include "ui/growth/soldier_cell.h"
 
-#include "battle/effect_mgr.h"
-#include "battle/feedback/floating_labels.h"
 #include "constants/constant.h"
-#include "engine/device.h"
 #include "foundation/db_mgr.h"
 #include "foundation/log.h"
-#include "player/balance_text.h"
 #include "player/player_mgr.h"
 #include "runtime/sound_mgr.h"
 #include "ui/growth/ui_soldier.h"
 #include "ui/main/ui_mgr.h"
-#include "widgets/label.h"
 #include "widgets/sprite.h"
 
 #include <algorithm>
@@ -20,15 +15,9 @@ namespace ruvenhall {
 
 namespace {
 
-constexpr std::string_view LevelsText = "1000000090";
-
 /// The two soldiers that the tutorial has the player level up, in this order.
 constexpr int TutorialSwordsman = 24;
 constexpr int TutorialKnight = 69;
-
-constexpr std::size_t TapsInBurst = 3;
-constexpr double BurstSeconds = 1.5;
-constexpr float BulkSeconds = 2;
 
 bool TutorialAllowsGoldButton(int soldierIndex) {
     using enum TutorialType;
@@ -52,7 +41,7 @@ void SoldierCell::OnClickCell() {
 }
 
 void SoldierCell::OnClickGold(Object& obj) {
-    if (&obj == m_gold.button.Get()) {
+    if (&obj == &m_goldButton.sprite->Owner()) {
         TapGoldButton();
     } else if (&obj == &m_PositionUp_Icon_Sprite->Owner()) {
         if (m_PositionUp_Icon_Enable)
@@ -61,8 +50,9 @@ void SoldierCell::OnClickGold(Object& obj) {
         if (m_PositionDown_Icon_Enable)
             Move(1);
     } else {
-        LevelUp(&obj == m_left.button.Get() ? m_leftuplevel : m_rightuplevel);
-        OpenBulkButtons();
+        LevelUp(&obj == &m_left.sprite->Owner() ? m_left.levels : m_right.levels);
+        SetUpgradeSprite(true);
+        KeepBulkButtonsOut();
     }
 }
 
@@ -76,8 +66,6 @@ void SoldierCell::TapGoldButton() {
         return;
     }
     LevelUp(1);
-    if (m_left.button->ActiveSelf() || m_right.button->ActiveSelf())
-        SetUpgradeSprite(true);
     CountQuickTap();
 }
 
@@ -117,8 +105,7 @@ void SoldierCell::LevelUp(int level) {
 
     m_CellData->Level += level;
     player.UpdateAchievement(AchievementType::SoldierLevel, 1);
-    EffectMgr::Instance().UIPlay("Efx-QuestUpgrade", m_portrait.picture->Owner());
-    LabelAlphaComponent::ShowAt(m_portrait.picture->Owner());
+    ShowLevelUp(m_portrait.picture->Owner());
     if (m_CellData->DB->Index == TutorialSwordsman)
         player.TutorialFinish(TutorialType::Tuto_6, TutorialType::Tuto_7);
     else if (m_CellData->DB->Index == TutorialKnight)
@@ -127,34 +114,8 @@ void SoldierCell::LevelUp(int level) {
     UIMgr::Instance().Soldier->CheckCover();
 }
 
-void SoldierCell::CountQuickTap() {
-    GoldClickTime.push_back(DateTime::Now());
-    if (GoldClickTime.size() < TapsInBurst)
-        return;
-    if ((GoldClickTime.back() - GoldClickTime.front()).TotalSeconds() < BurstSeconds)
-        OpenBulkButtons();
-    GoldClickTime.clear();
-}
-
-void SoldierCell::OpenBulkButtons() {
-    SetUpgradeSprite(true);
-    EnableSecond = BulkSeconds;
-    SetStepping(true);
-}
-
-void SoldierCell::OnUpdate() {
-    EnableSecond = std::max(0.0f, EnableSecond - Time::UnscaledDelta());
-    if (EnableSecond > 0)
-        return;
-    SetUpgradeSprite(false);
-    SetStepping(false);
-}
-
-void SoldierCell::SetUpgradeSprite(bool isActive) {
-    if (!isActive) {
-        m_left.button->SetActive(false);
-        m_right.button->SetActive(false);
-    } else if (SetAndInputLeft(1000)) {
+void SoldierCell::MakeBulkOffers() {
+    if (SetAndInputLeft(1000)) {
         SetAndInputRight(500);
     } else if (SetAndInputLeft(500)) {
         SetAndInputRight(100);
@@ -164,27 +125,11 @@ void SoldierCell::SetUpgradeSprite(bool isActive) {
     }
 }
 
-bool SoldierCell::SetAndInputLeft(int inputcase) {
-    m_leftuplevel = inputcase;
-    return Offer(m_left, inputcase);
-}
-
-void SoldierCell::SetAndInputRight(int inputcase) {
-    m_rightuplevel = inputcase;
-    Offer(m_right, inputcase);
-}
-
-bool SoldierCell::Offer(const GoldButton& bulk, int levels) const {
+bool SoldierCell::Offer(BulkButton& bulk, int levels) {
     const auto price =
         m_CellData->Level + levels < Constant::MaxSoldierLevel ? PriceOf(levels) : std::nullopt;
-    bulk.button->SetActive(price.has_value());
-    if (!price)
-        return false;
-    const bool affordable = *price <= PlayerMgr::Instance().m_Gold;
-    bulk.captionLabel->text = DBMgr::GetText(LevelsText) + std::to_string(levels);
-    bulk.priceLabel->text = ShortBalanceText(*price);
-    bulk.SetCovered(!affordable);
-    return affordable;
+    bulk.sprite->SetActive(price.has_value());
+    return price && bulk.Offer(levels, std::to_string(levels), *price);
 }
 
 } // namespace ruvenhall

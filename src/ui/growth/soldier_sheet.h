@@ -31,7 +31,13 @@ struct SoldierSheet {
 
     explicit SoldierSheet(const SoldierCellData& soldier);
 
-    Stat hp, attack, attackSpeed, moveSpeed, critical, criticalDamage, recovery;
+    Stat hp;
+    Stat attack;
+    Stat attackSpeed;
+    Stat moveSpeed;
+    Stat critical;
+    Stat criticalDamage;
+    Stat recovery;
     /// How often the active skill is played; empty for a soldier without one.
     std::string skillChance;
     /// The first three that the skill table knows.

@@ -5,6 +5,7 @@
 #include "player/player_mgr.h"
 #include "ui/common/gui_test_scroll_view.h"
 #include "ui/growth/item_cell.h"
+#include "ui/growth/screen_parts.h"
 #include "widgets/label.h"
 
 #include <fmt/core.h>
@@ -39,15 +40,7 @@ void UIItem::SetActive(bool isActive) {
 void UIItem::ScrollSetting() {
     if (!IsInitialize)
         return;
-    const RecordList<ItemCellData>& owned = PlayerMgr::Instance().Item;
-    RecordList<ItemCellData> items = owned;
-    std::erase_if(items, [](const auto& item) { return item->Explan; });
-    std::ranges::stable_sort(items, std::greater(), [](const auto& item) { return item->DB->Rank; });
-
-    if (const auto placeholder = std::ranges::find(owned, true, &ItemCellData::Explan);
-        placeholder != owned.end())
-        items.insert(items.begin(), *placeholder);
-    m_ScrollView->Fill(items);
+    m_ScrollView->Fill(BestFirst(PlayerMgr::Instance().Item, [](const ItemCellData& item) { return item.DB->Rank; }));
     SlotUpdate();
 }
 

@@ -6,9 +6,8 @@
 #include "player/player_mgr.h"
 #include "runtime/sound_mgr.h"
 #include "services/ad_mgr.h"
-#include "ui/common/ui_popup.h"
 #include "ui/growth/effect_text.h"
-#include "ui/main/ui_mgr.h"
+#include "ui/growth/screen_parts.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/slider.h"
@@ -25,11 +24,6 @@ constexpr std::string_view DetailsTitle = "1000000945";
 constexpr std::string_view SellQuestion = "1000000077";
 constexpr std::string_view BuyQuestion = "1000000950";
 constexpr const char* NextLevelColor = "[92FF92]";
-
-void Confirm(std::string_view question, const std::shared_ptr<ItemCellData>& item, UiYesNoPopupType type) {
-    SoundMgr::Instance().Play_OpenPopup();
-    UIMgr::Instance().Popup->SetActive(true, DBMgr::GetText(question), item, type);
-}
 
 } // namespace
 
@@ -129,9 +123,9 @@ void UIItemInfoPopup::DrawCopies(bool isCollection, bool atTop) {
 
 void UIItemInfoPopup::OnClickSprite(Object& obj) {
     if (obj.name == "Cell Sprite")
-        return Confirm(SellQuestion, m_CellData, UiYesNoPopupType::ItemCell);
+        return AskToConfirm(SellQuestion, m_CellData, UiYesNoPopupType::ItemCell);
     if (obj.name == "BuySprite_SoulStone")
-        return Confirm(BuyQuestion, m_CellData, UiYesNoPopupType::ItemBuyCollection);
+        return AskToConfirm(BuyQuestion, m_CellData, UiYesNoPopupType::ItemBuyCollection);
 
     SoundMgr::Instance().Play_Button_Touch();
     if (obj.name == "Level Up Honor Sprite") {

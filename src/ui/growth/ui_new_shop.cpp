@@ -17,8 +17,6 @@ namespace {
 
 using enum ShopTabType;
 
-constexpr float UnselectedTabScale = 0.94F;
-
 struct Entry {
     int num;
     ShopTabType page;
@@ -70,14 +68,14 @@ bool UINewShop::Initialize() {
     const Object& group = FindObject("Shop Group");
     ShopSubGroup = group.Find("Shop Object Group");
     NewGachaSprite = group.Find("New Gacha Sprite");
+    const auto page = [&group](ShopTabType type, const std::string& tab, std::string_view list) {
+        return Page{type, {group.Find(tab + " Sprite"), group.Find(tab + " cover")}, group.Find<GUITestScrollView>(list)};
+    };
     // The first two tabs are not named after the pages that they open.
-    m_pages = {BindPage(group, Carat, "Item Tab", "Shop Scroll View"),
-               BindPage(group, Package, "Carat Tab", "Shop Scroll View2"),
-               BindPage(group, Gacha, "Gacha Tab", "Shop Scroll View3")};
-    OnClick(group.Find("Help Tab Obj"), [](Object&) {
-        SoundMgr::Instance().Play_Button_Touch();
-        UIMgr::Instance().GachaListPopup->SetActive(true);
-    });
+    m_pages = {page(Carat, "Item Tab", "Shop Scroll View"), page(Package, "Carat Tab", "Shop Scroll View2"),
+               page(Gacha, "Gacha Tab", "Shop Scroll View3")};
+    for (const char* name : {"Item Tab Obj", "Carat Tab Obj", "Gacha Tab Obj", "Help Tab Obj"})
+        OnClick(group.Find(name), [this](Object& obj) { OnClickSprite(obj); });
 
     Cells.clear();
     for (const Entry& entry : Catalogue)
@@ -87,14 +85,16 @@ bool UINewShop::Initialize() {
     return true;
 }
 
-UINewShop::Page UINewShop::BindPage(const Object& group, ShopTabType type, const std::string& tab,
-                                    const std::string& list) {
-    OnClick(group.Find(tab + " Obj"), [this, type](Object&) {
-        SoundMgr::Instance().Play_Button_Touch();
-        ScrollSetting(type);
-    });
-    return {type, group.Find(tab + " Sprite"), group.Find(tab + " cover"),
-            group.Find<GUITestScrollView>(list)};
+void UINewShop::OnClickSprite(Object& obj) {
+    SoundMgr::Instance().Play_Button_Touch();
+    if (obj.name == "Item Tab Obj")
+        ScrollSetting(Carat);
+    else if (obj.name == "Carat Tab Obj")
+        ScrollSetting(Package);
+    else if (obj.name == "Gacha Tab Obj")
+        ScrollSetting(Gacha);
+    else
+        UIMgr::Instance().GachaListPopup->SetActive(true);
 }
 
 void UINewShop::SetActive(bool isActive) {
@@ -114,8 +114,7 @@ void UINewShop::ScrollSetting(ShopTabType type) {
         return;
 
     for (const Page& page : m_pages) {
-        page.tabCover->SetActive(page.type != type);
-        page.tabSprite->SetScale(page.type == type ? 1 : UnselectedTabScale);
+        page.button.SetSelected(page.type == type);
         page.list->SetActive(page.type == type);
     }
     if (type == Gacha)

@@ -2,6 +2,7 @@
 
 #include "player/records.h"
 #include "ui/common/ui_base.h"
+#include "ui/growth/screen_parts.h"
 
 #include <array>
 
@@ -16,6 +17,7 @@ public:
     void OnLanguage() override { ScrollSetting(m_TabType); }
     /// The shop always opens on its carat page.
     void SetActive(bool isActive);
+    void OnClickSprite(Object& obj) override;
 
     /// Turns to a page. The first visit of the draws hands out the tutorial's gift.
     void ScrollSetting(ShopTabType type);
@@ -36,12 +38,10 @@ public:
 private:
     struct Page {
         ShopTabType type = ShopTabType::None;
-        Handle<Object> tabSprite;
-        Handle<Object> tabCover;
+        PageButton button;
         Handle<GUITestScrollView> list;
     };
 
-    Page BindPage(const Object& group, ShopTabType type, const std::string& tab, const std::string& list);
     void Fill(const Page& page);
 
     std::array<Page, 3> m_pages;

@@ -32,7 +32,8 @@ private:
     Handle<Object> m_PopupPanel;
     Handle<Sprite> m_backdrop;
     Handle<Object> m_stage;
-    Handle<Label> m_titleLabel, m_nameLabel;
+    Handle<Label> m_titleLabel;
+    Handle<Label> m_nameLabel;
     Handle<Sprite> m_yesButton;
     StarRow m_stars;
     SoldierModel m_model;

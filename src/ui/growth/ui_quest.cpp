@@ -8,6 +8,7 @@
 #include "runtime/sound_mgr.h"
 #include "ui/common/gui_test_scroll_view.h"
 #include "ui/growth/quest_cell.h"
+#include "ui/growth/screen_parts.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
 
@@ -15,7 +16,6 @@ namespace ruvenhall {
 
 namespace {
 
-constexpr std::string_view MaxText = "1000000036";
 constexpr int AllAutomaticIcon = 26;
 
 QuestCellData* FindQuest(int index) {
@@ -46,12 +46,8 @@ bool UIQuest::Initialize() {
     AutoQuestGoldLabel = group.Find<Label>("Auto Quest Gold Label");
     AutoQuestCaratLabel = group.Find<Label>("Auto Quest Carat Label");
 
-    for (const auto& [name, goods] : {std::pair{"Auto Quest Gold Sprite", GoodsType::Gold},
-                                      std::pair{"Auto Quest Carat Sprite", GoodsType::Carat}})
-        OnClick(group.Find(name), [this, type = goods](Object&) {
-            SoundMgr::Instance().Play_Button_Touch();
-            SetAutoQuest(type);
-        });
+    for (const char* name : {"Auto Quest Gold Sprite", "Auto Quest Carat Sprite"})
+        OnClick(group.Find(name), [this](Object& obj) { OnClickSprite(obj); });
 
     Reset();
     IsInitialize = true;
@@ -149,7 +145,7 @@ void UIQuest::ShowOffer(const DBQuest& quest) {
 void UIQuest::ShowSoldOut(int questIndex, int icon) {
     AutoQuestTitleLabel->text = DBMgr::GetText(ContentsIndex::Quest, questIndex);
     AutoQuestTexture->SetNumber(icon);
-    AutoQuestGoldLabel->text = AutoQuestCaratLabel->text = DBMgr::GetText(MaxText);
+    AutoQuestGoldLabel->text = AutoQuestCaratLabel->text = DBMgr::GetText(TextId::Max);
 }
 
 void UIQuest::RefreshAutoQuestCovers() {
@@ -172,6 +168,11 @@ void UIQuest::SetAutoQuestCover(GoodsType type) {
         AutoQuestCaratCoverSprite->SetActive(offer->AutoCash > player.m_Carat_New ||
                                              (quest && quest->Use == 0));
     }
+}
+
+void UIQuest::OnClickSprite(Object& obj) {
+    SoundMgr::Instance().Play_Button_Touch();
+    SetAutoQuest(obj.name == "Auto Quest Gold Sprite" ? GoodsType::Gold : GoodsType::Carat);
 }
 
 void UIQuest::SetAutoQuest(GoodsType type) {

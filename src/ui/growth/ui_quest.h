@@ -19,6 +19,7 @@ public:
     bool Initialize() override;
     void OnLanguage() override { Reset(); }
     void SetActive(bool isActive);
+    void OnClickSprite(Object& obj) override;
     /// One frame of every opened quest. A run that ended long ago pays once.
     void Update();
 

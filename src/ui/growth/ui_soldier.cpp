@@ -21,21 +21,9 @@ namespace ruvenhall {
 
 namespace {
 
-constexpr float UnselectedScale = 0.94f;
-
-/// The placeholder, and after it the soldiers from the most advanced down.
-RecordList<SoldierCellData> SortedStorage() {
-    const auto& storage = PlayerMgr::Instance().SoldierTeam;
-    RecordList<SoldierCellData> rows = storage;
-    std::erase_if(rows, [](const auto& soldier) { return soldier->Explan; });
-    std::ranges::stable_sort(rows, std::greater(), [](const auto& soldier) {
-        return std::tuple(soldier->Transcend, soldier->DB->Rank, soldier->Enchant, soldier->Level,
-                          -soldier->DB->Index);
-    });
-    if (const auto placeholder = std::ranges::find_if(storage, &SoldierCellData::Explan);
-        placeholder != storage.end())
-        rows.insert(rows.begin(), *placeholder);
-    return rows;
+/// The storage lists the most advanced soldiers first.
+auto Advancement(const SoldierCellData& soldier) {
+    return std::tuple(soldier.Transcend, soldier.DB->Rank, soldier.Enchant, soldier.Level, -soldier.DB->Index);
 }
 
 /// Whether the tutorial has begun a pair of steps that a visit to the shop would break up.
@@ -51,21 +39,14 @@ bool TutorialHoldsShop() {
 
 } // namespace
 
-void UISoldier::PageButton::SetSelected(bool selected) const {
-    cover->SetActive(!selected);
-    sprite->SetScale(selected ? 1 : UnselectedScale);
-}
-
 bool UISoldier::Initialize() {
     const Object& group = FindObject("Soldier Group");
     SoldierSubGroup = group.Find("Soldier Object Group");
     ScrollView = group.Find<GUITestScrollView>("Soldier Scroll View");
-    const auto pageButton = [&group](const std::string& name) {
-        return PageButton{group.Find(name + " Sprite"), group.Find(name + " Cover"),
-                          group.Find<Label>(name + " Count")};
-    };
-    m_squadButton = pageButton("Soldier Team");
-    m_storageButton = pageButton("Soldier Reserved");
+    m_squadButton = {group.Find("Soldier Team Sprite"), group.Find("Soldier Team Cover")};
+    m_storageButton = {group.Find("Soldier Reserved Sprite"), group.Find("Soldier Reserved Cover")};
+    m_TeamLabel = group.Find<Label>("Soldier Team Count");
+    m_ReservedLabel = group.Find<Label>("Soldier Reserved Count");
     for (const char* name : {"Soldier Team Obj", "Soldier Reserved Obj", "Soldier Buy Sprite"})
         OnClick(group.Find(name), [this](Object& obj) { OnClickSprite(obj); });
     IsInitialize = true;
@@ -105,7 +86,7 @@ bool UISoldier::SoldierScrollSetting(Page type) {
     } else if (type == Page::Soldier) {
         ScrollView->Fill(PlayerMgr::Instance().Soldier);
     } else if (type == Page::SoldierStorage) {
-        ScrollView->Fill(SortedStorage());
+        ScrollView->Fill(BestFirst(PlayerMgr::Instance().SoldierTeam, Advancement));
     }
     CheckCount(type);
     return true;
@@ -123,8 +104,8 @@ void UISoldier::SlotUpdate(int count, int count_storage) {
     const auto outOf = [](int held, int limit) {
         return fmt::format("{}{} / {}", held, Constant::SoldierCountColor, limit);
     };
-    m_squadButton.count->text = outOf(count, PlayerMgr::Instance().SoldierSlot);
-    m_storageButton.count->text = outOf(count_storage, Constant::MaxSoldierTeam);
+    m_TeamLabel->text = outOf(count, PlayerMgr::Instance().SoldierSlot);
+    m_ReservedLabel->text = outOf(count_storage, Constant::MaxSoldierTeam);
 }
 
 void UISoldier::UpdateCellRefresh(const std::shared_ptr<SoldierCellData>& celldata, Page type) {

@@ -2,6 +2,7 @@
 
 #include "foundation/enums.h"
 #include "ui/common/ui_base.h"
+#include "ui/growth/screen_parts.h"
 
 #include <memory>
 
@@ -44,20 +45,15 @@ public:
     Page SoldierScrollType = Page::None;
 
 private:
-    struct PageButton {
-        void SetSelected(bool selected) const;
-
-        Handle<Object> sprite;
-        Handle<Object> cover;
-        Handle<Label> count;
-    };
-
     void CheckCount(Page type);
     void SlotUpdate(int count, int count_storage);
 
     Handle<Object> SoldierSubGroup;
     Handle<GUITestScrollView> ScrollView;
-    PageButton m_squadButton, m_storageButton;
+    PageButton m_squadButton;
+    PageButton m_storageButton;
+    Handle<Label> m_TeamLabel;
+    Handle<Label> m_ReservedLabel;
 };
 
 } // namespace ruvenhall

@@ -9,6 +9,7 @@
 #include "runtime/sound_mgr.h"
 #include "services/ad_mgr.h"
 #include "ui/common/ui_popup.h"
+#include "ui/growth/screen_parts.h"
 #include "ui/growth/soldier_sheet.h"
 #include "ui/growth/ui_soldier_status.h"
 #include "ui/main/ui_mgr.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr std::string_view RefreshQuestion = "1000000019";
 constexpr std::string_view RefreshText = "1000000042";
-constexpr std::string_view BuyQuestion = "1000000047";
 constexpr std::string_view FreeRefreshText = "1000000127";
 
 /// How long an offer takes to fade in, and so how long the next one of a paid refresh waits.
@@ -87,12 +87,10 @@ void UISoldierBuyPopupPanel::SoldierBuyObject::SetAlpha(float alpha) const {
 }
 
 void UISoldierBuyPopupPanel::SoldierBuyObject::OnClickSprite(Object& obj) const {
-    SoundMgr::Instance().Play_OpenPopup();
-    const UIMgr& ui = UIMgr::Instance();
     if (&obj == &BuySprite->Owner())
-        ui.Popup->SetActive(true, DBMgr::GetText(BuyQuestion), m_CellData, UiYesNoPopupType::SoldierBuy);
-    else
-        ui.SoldierStatus->SetActive(true, false, m_CellData);
+        return AskToConfirm(TextId::BuySoldierQuestion, m_CellData, UiYesNoPopupType::SoldierBuy);
+    SoundMgr::Instance().Play_OpenPopup();
+    UIMgr::Instance().SoldierStatus->SetActive(true, false, m_CellData);
 }
 
 bool UISoldierBuyPopupPanel::Initialize() {

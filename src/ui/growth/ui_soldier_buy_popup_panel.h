@@ -43,17 +43,22 @@ private:
         Handle<Object> Obj;
         Portrait m_portrait;
         Handle<Sprite> BuySprite;
-        Handle<Label> BuyPriceLabel, NameLabel;
-        Handle<Object> SoldOutLabelObj, CoverSprite;
+        Handle<Label> BuyPriceLabel;
+        Handle<Label> NameLabel;
+        Handle<Object> SoldOutLabelObj;
+        Handle<Object> CoverSprite;
         std::shared_ptr<SoldierCellData> m_CellData;
     };
 
     void UpdateGoods() const;
     void RefreshOffers();
 
-    Handle<Label> m_PlayerCaratLabel, m_PlayerHonorLabel;
+    Handle<Label> m_PlayerCaratLabel;
+    Handle<Label> m_PlayerHonorLabel;
     Handle<Sprite> m_RefreshSprite;
-    Handle<Label> m_RefreshLabel, m_RefreshGoodsLabel, m_AutoRefreshTimeLabel;
+    Handle<Label> m_RefreshLabel;
+    Handle<Label> m_RefreshGoodsLabel;
+    Handle<Label> m_AutoRefreshTimeLabel;
     std::vector<SoldierBuyObject> m_SoldierBuyObjects;
     /// The wait that the countdown shows; -1 once the free refresh is due.
     std::optional<std::int64_t> m_shownSeconds;

@@ -1,12 +1,10 @@
 #include "ui/growth/ui_soldier_rank_popup.h"
 
 #include "constants/constant.h"
-#include "engine/collider.h"
 #include "foundation/db_mgr.h"
 #include "player/player_mgr.h"
 #include "runtime/sound_mgr.h"
 #include "ui/common/ui_active_mgr.h"
-#include "ui/common/ui_popup.h"
 #include "ui/growth/soldier_sheet.h"
 #include "ui/growth/ui_soldier_status.h"
 #include "ui/main/ui_mgr.h"
@@ -34,27 +32,18 @@ void UISoldierRankPopup::Side::Show(const DBSoldier& kind, int transcend, bool r
     cover->SetActive(!ready);
 }
 
-void UISoldierRankPopup::Action::Show(bool shown, bool usable, int price) const {
-    button->SetActive(shown);
-    button->Get<Collider>().SetEnabled(usable);
-    cover->SetActive(!usable);
-    priceLabel->text = std::to_string(price);
-}
-
 bool UISoldierRankPopup::Initialize() {
     Bind("Soldier Rank Popup Panel");
     const auto side = [this](const std::string& suffix) {
         return Side{Portrait(Find("Portrait" + suffix)), Find("Warning Label" + suffix),
                     Find("cover" + suffix)};
     };
-    const auto action = [this](const std::string& name) {
-        return Action{Find(name + " Sprite"), Find(name + " Cover Sprite"),
-                      Find<Label>(name + " Honor Label")};
-    };
     m_soldier = side("");
     m_sacrifice = side("_Sacrifice");
-    m_gradeUp = action("Grade Up");
-    m_rankUp = action("Rank Up");
+    m_gradeUp = {Find("Grade Up Sprite"), Find("Grade Up Cover Sprite")};
+    m_rankUp = {Find("Rank Up Sprite"), Find("Rank Up Cover Sprite")};
+    m_gradeUpPriceLabel = Find<Label>("Grade Up Honor Label");
+    m_rankUpPriceLabel = Find<Label>("Rank Up Honor Label");
     m_model = SoldierModel(MainPanel->Owner());
     m_nextStars = StarRow(Find("Star Sprite_Next"));
     m_titleLabel = Find<Label>("Title Label");
@@ -96,8 +85,9 @@ void UISoldierRankPopup::Draw(const DBSoldier* result) {
 
     const int price = soldier.UpgradePrice();
     const bool usable = result && enchanted && hasCopy && PlayerMgr::Instance().m_Honor_New >= price;
-    m_gradeUp.Show(grades, usable, price);
-    m_rankUp.Show(!grades, usable, price);
+    m_gradeUp.Show(grades, usable);
+    m_rankUp.Show(!grades, usable);
+    m_gradeUpPriceLabel->text = m_rankUpPriceLabel->text = std::to_string(price);
     m_light->SetActive(usable);
 }
 
@@ -113,12 +103,10 @@ bool UISoldierRankPopup::Close() {
 }
 
 void UISoldierRankPopup::OnClickSprite(Object& obj) {
-    const bool grades = &obj == m_gradeUp.button.Get();
-    if (grades || &obj == m_rankUp.button.Get()) {
-        SoundMgr::Instance().Play_OpenPopup();
-        UIMgr::Instance().Popup->SetActive(
-            true, DBMgr::GetText(grades ? GradeUpQuestion : RankUpQuestion), m_CellData,
-            grades ? UiYesNoPopupType::SoldierGrade : UiYesNoPopupType::SoldierRank);
+    if (obj.name == "Grade Up Sprite") {
+        AskToConfirm(GradeUpQuestion, m_CellData, UiYesNoPopupType::SoldierGrade);
+    } else if (obj.name == "Rank Up Sprite") {
+        AskToConfirm(RankUpQuestion, m_CellData, UiYesNoPopupType::SoldierRank);
     } else {
         SoundMgr::Instance().Play_Button_Touch();
         SetActive(false);

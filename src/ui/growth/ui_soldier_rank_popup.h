@@ -3,6 +3,7 @@
 #include "ui/common/portrait.h"
 #include "ui/common/soldier_model.h"
 #include "ui/common/ui_base.h"
+#include "ui/growth/screen_parts.h"
 
 #include <memory>
 
@@ -35,13 +36,6 @@ private:
         Handle<Object> warning;
         Handle<Object> cover;
     };
-    struct Action {
-        void Show(bool shown, bool usable, int price) const;
-
-        Handle<Object> button;
-        Handle<Object> cover;
-        Handle<Label> priceLabel;
-    };
 
     void Draw(const DBSoldier* result);
     void CreateSoldier(const DBSoldier& createsoldier);
@@ -49,10 +43,15 @@ private:
     int m_opentype = GradeUp;
     std::shared_ptr<SoldierCellData> m_CellData;
     SoldierModel m_model;
-    Side m_soldier, m_sacrifice;
-    Action m_gradeUp, m_rankUp;
+    Side m_soldier;
+    Side m_sacrifice;
+    CoveredButton m_gradeUp;
+    CoveredButton m_rankUp;
+    Handle<Label> m_gradeUpPriceLabel;
+    Handle<Label> m_rankUpPriceLabel;
     StarRow m_nextStars;
-    Handle<Label> m_titleLabel, m_enchantLabel;
+    Handle<Label> m_titleLabel;
+    Handle<Label> m_enchantLabel;
     Handle<Object> m_light;
 };
 

@@ -9,9 +9,7 @@
 #include "runtime/sound_mgr.h"
 #include "services/ad_mgr.h"
 #include "ui/common/ui_active_mgr.h"
-#include "ui/common/ui_popup.h"
 #include "ui/growth/soldier_sheet.h"
-#include "ui/growth/ui_soldier.h"
 #include "ui/growth/ui_soldier_rank_popup.h"
 #include "ui/main/ui_mgr.h"
 #include "widgets/label.h"
@@ -25,9 +23,6 @@ namespace ruvenhall {
 namespace {
 
 constexpr std::string_view ToStorageText = "1000000031";
-constexpr std::string_view ToSquadText = "1000000033";
-constexpr std::string_view MaxText = "1000000036";
-constexpr std::string_view BuyQuestion = "1000000047";
 constexpr std::string_view LockedSkillText = "1000000089";
 constexpr std::string_view SellQuestion = "1000000163";
 
@@ -49,12 +44,6 @@ constexpr std::array<StatPlace, 7> StatPlaces{{{"HP", &SoldierSheet::hp},
                                                {"Recovery", &SoldierSheet::recovery}}};
 
 } // namespace
-
-void UISoldierStatus::UpgradeButton::Show(bool shown, bool usable) const {
-    button->SetActive(shown);
-    button->Get<Collider>().SetEnabled(usable);
-    cover->SetActive(!usable);
-}
 
 bool UISoldierStatus::Initialize() {
     Bind("Soldier Status Group Panel");
@@ -149,7 +138,7 @@ void UISoldierStatus::DrawButtons() {
     m_soulStoneBuyButton->SetActive(fromCollection);
     m_honorCounter->SetActive(!fromCollection);
     m_soulStoneCounter->SetActive(fromCollection);
-    m_allocateLabel->text = DBMgr::GetText(place == SoldierScrollType::Soldier ? ToStorageText : ToSquadText);
+    m_allocateLabel->text = DBMgr::GetText(place == SoldierScrollType::Soldier ? ToStorageText : TextId::ToSquad);
 }
 
 void UISoldierStatus::Refresh(bool isScrollUpdate) {
@@ -167,10 +156,8 @@ void UISoldierStatus::Refresh(bool isScrollUpdate) {
     DrawStats(sheet);
     DrawSkills(sheet);
     DrawUpgrades();
-
-    UISoldier& tab = *UIMgr::Instance().Soldier;
-    if (isScrollUpdate && IsTabShown(ContentsState::Soldier) && tab.SoldierActive())
-        tab.SetActive(true, tab.GetSoldierScrollType());
+    if (isScrollUpdate)
+        PlayerMgr::RebuildShownSoldierTab();
 }
 
 void UISoldierStatus::DrawStats(const SoldierSheet& sheet) {
@@ -200,7 +187,7 @@ void UISoldierStatus::DrawUpgrades() {
     const bool full = soldier.Enchant >= Constant::MaxSoldierEnchant;
     m_enchantBar->SetValue(static_cast<float>(soldier.Enchant) / Constant::MaxSoldierEnchant);
     m_enchantCountLabel->text = fmt::format("{} / {}", soldier.Enchant, Constant::MaxSoldierEnchant);
-    m_enchantPriceLabel->text = full ? DBMgr::GetText(MaxText) : std::to_string(soldier.EnchantPrice());
+    m_enchantPriceLabel->text = full ? DBMgr::GetText(TextId::Max) : std::to_string(soldier.EnchantPrice());
     m_enchantButton->SetAlpha(full ? 0.5f : 1);
     m_enchantButton->Owner().Get<Collider>().SetEnabled(!full);
 
@@ -226,9 +213,9 @@ void UISoldierStatus::OnClickSprite(Object& obj) {
     } else if (obj.name == "Sell Sprite") {
         AskToSell();
     } else if (obj.name == "BuySprite_Honor") {
-        Ask(BuyQuestion, UiYesNoPopupType::SoldierBuy);
+        AskToConfirm(TextId::BuySoldierQuestion, m_CellData, UiYesNoPopupType::SoldierBuy);
     } else if (obj.name == "BuySprite_SoulStone") {
-        Ask(BuyQuestion, UiYesNoPopupType::SoldierBuyCollection);
+        AskToConfirm(TextId::BuySoldierQuestion, m_CellData, UiYesNoPopupType::SoldierBuyCollection);
     } else if (obj.name == "Soldier BG Two") {
         m_model.Attack();
     } else {
@@ -240,14 +227,9 @@ void UISoldierStatus::OnClickSprite(Object& obj) {
     }
 }
 
-void UISoldierStatus::Ask(std::string_view textId, UiYesNoPopupType type) const {
-    SoundMgr::Instance().Play_OpenPopup();
-    UIMgr::Instance().Popup->SetActive(true, DBMgr::GetText(textId), m_CellData, type);
-}
-
 void UISoldierStatus::AskToSell() const {
     if (m_CellData->ScrollType != SoldierScrollType::Soldier || PlayerMgr::Instance().Soldier.size() != 1)
-        return Ask(SellQuestion, UiYesNoPopupType::SoldierSell);
+        return AskToConfirm(SellQuestion, m_CellData, UiYesNoPopupType::SoldierSell);
     SoundMgr::Instance().Play_OpenPopup();
     ShowToast(TextId::SquadNeedsOne);
 }

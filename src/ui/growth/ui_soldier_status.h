@@ -1,9 +1,9 @@
 #pragma once
 
-#include "foundation/enums.h"
 #include "ui/common/portrait.h"
 #include "ui/common/soldier_model.h"
 #include "ui/common/ui_base.h"
+#include "ui/growth/screen_parts.h"
 
 #include <memory>
 #include <vector>
@@ -40,12 +40,6 @@ private:
         Handle<Label> value;
         Handle<Label> bonus;
     };
-    struct UpgradeButton {
-        void Show(bool shown, bool usable) const;
-
-        Handle<Object> button;
-        Handle<Object> cover;
-    };
 
     bool IsOwned() const;
     void DrawKind();
@@ -54,7 +48,6 @@ private:
     void DrawSkills(const SoldierSheet& sheet);
     void DrawUpgrades();
 
-    void Ask(std::string_view textId, UiYesNoPopupType type) const;
     void AskToSell() const;
     void OpenRankPopup(int openType) const;
 
@@ -63,19 +56,33 @@ private:
     Portrait m_portrait;
     StarRow m_stars;
     Handle<Sprite> m_typeSprite;
-    Handle<Label> m_typeLabel, m_titleLabel, m_levelLabel, m_enchantLabel, m_copiesLabel, m_skillChanceLabel;
+    Handle<Label> m_typeLabel;
+    Handle<Label> m_titleLabel;
+    Handle<Label> m_levelLabel;
+    Handle<Label> m_enchantLabel;
+    Handle<Label> m_copiesLabel;
+    Handle<Label> m_skillChanceLabel;
     /// In the order of the sheet's stats.
     std::vector<StatLine> m_statLines;
     std::vector<UISkillObject> m_SkillObjects;
 
     Handle<Slider> m_enchantBar;
     Handle<Sprite> m_enchantButton;
-    Handle<Label> m_enchantCountLabel, m_enchantPriceLabel;
-    UpgradeButton m_gradeUp, m_rankUp;
-    Handle<Object> m_ownerButtons, m_upgradeButtons, m_honorBuyButton, m_soulStoneBuyButton;
-    Handle<Label> m_allocateLabel, m_honorPriceLabel, m_soulStonePriceLabel;
-    Handle<Object> m_honorCounter, m_soulStoneCounter;
-    Handle<Label> m_honorLabel, m_soulStoneLabel;
+    Handle<Label> m_enchantCountLabel;
+    Handle<Label> m_enchantPriceLabel;
+    CoveredButton m_gradeUp;
+    CoveredButton m_rankUp;
+    Handle<Object> m_ownerButtons;
+    Handle<Object> m_upgradeButtons;
+    Handle<Object> m_honorBuyButton;
+    Handle<Object> m_soulStoneBuyButton;
+    Handle<Label> m_allocateLabel;
+    Handle<Label> m_honorPriceLabel;
+    Handle<Label> m_soulStonePriceLabel;
+    Handle<Object> m_honorCounter;
+    Handle<Object> m_soulStoneCounter;
+    Handle<Label> m_honorLabel;
+    Handle<Label> m_soulStoneLabel;
 };
 
 } // namespace ruvenhall
