@@ -52,7 +52,8 @@ void SoldierCell::OnCreate() {
     BindButtons("Soldier Gold");
 
     OnClick(row, [this](Object&) { OnClickCell(); });
-    for (const Handle<Sprite>& button : {m_goldButton.sprite, m_left.sprite, m_right.sprite, m_PositionUp_Icon_Sprite, m_PositionDown_Icon_Sprite})
+    for (const Handle<Sprite>& button : {m_goldButton.sprite, m_left.sprite, m_right.sprite,
+                                         m_PositionUp_Icon_Sprite, m_PositionDown_Icon_Sprite})
         OnClick(button->Owner(), [this](Object& obj) { OnClickGold(obj); });
 }
 

@@ -40,7 +40,8 @@ void UIItem::SetActive(bool isActive) {
 void UIItem::ScrollSetting() {
     if (!IsInitialize)
         return;
-    m_ScrollView->Fill(BestFirst(PlayerMgr::Instance().Item, [](const ItemCellData& item) { return item.DB->Rank; }));
+    m_ScrollView->Fill(
+        BestFirst(PlayerMgr::Instance().Item, [](const ItemCellData& item) { return item.DB->Rank; }));
     SlotUpdate();
 }
 

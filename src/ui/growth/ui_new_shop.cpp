@@ -69,7 +69,9 @@ bool UINewShop::Initialize() {
     ShopSubGroup = group.Find("Shop Object Group");
     NewGachaSprite = group.Find("New Gacha Sprite");
     const auto page = [&group](ShopTabType type, const std::string& tab, std::string_view list) {
-        return Page{type, {group.Find(tab + " Sprite"), group.Find(tab + " cover")}, group.Find<GUITestScrollView>(list)};
+        return Page{type,
+                    {group.Find(tab + " Sprite"), group.Find(tab + " cover")},
+                    group.Find<GUITestScrollView>(list)};
     };
     // The first two tabs are not named after the pages that they open.
     m_pages = {page(Carat, "Item Tab", "Shop Scroll View"), page(Package, "Carat Tab", "Shop Scroll View2"),

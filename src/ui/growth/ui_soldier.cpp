@@ -23,7 +23,8 @@ namespace {
 
 /// The storage lists the most advanced soldiers first.
 auto Advancement(const SoldierCellData& soldier) {
-    return std::tuple(soldier.Transcend, soldier.DB->Rank, soldier.Enchant, soldier.Level, -soldier.DB->Index);
+    return std::tuple(soldier.Transcend, soldier.DB->Rank, soldier.Enchant, soldier.Level,
+                      -soldier.DB->Index);
 }
 
 /// Whether the tutorial has begun a pair of steps that a visit to the shop would break up.

@@ -138,7 +138,8 @@ void UISoldierStatus::DrawButtons() {
     m_soulStoneBuyButton->SetActive(fromCollection);
     m_honorCounter->SetActive(!fromCollection);
     m_soulStoneCounter->SetActive(fromCollection);
-    m_allocateLabel->text = DBMgr::GetText(place == SoldierScrollType::Soldier ? ToStorageText : TextId::ToSquad);
+    m_allocateLabel->text =
+        DBMgr::GetText(place == SoldierScrollType::Soldier ? ToStorageText : TextId::ToSquad);
 }
 
 void UISoldierStatus::Refresh(bool isScrollUpdate) {
