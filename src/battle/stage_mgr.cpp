@@ -8,7 +8,7 @@
 #include "engine/device.h"
 #include "foundation/db_mgr.h"
 #include "foundation/log.h"
-#include "player/arithmetic.h"
+#include "player/gacha.h"
 #include "player/player_mgr.h"
 #include "widgets/sprite.h"
 
@@ -75,10 +75,7 @@ void MarchOut() {
 int StagesGained(WinType outcome) {
     if (outcome != WinType::Win)
         return outcome == WinType::Lose ? -1 : 0;
-    const float percent = PlayerMgr::Instance().AttributeValue(SkillType::Increase_Clear_Stage);
-    const bool lucky = percent > 0 && Constant::staticRandom.Next(0, Constant::MaxRatio) <
-                                          std::int64_t{Truncate(percent)} * (Constant::MaxRatio / 100);
-    return lucky ? 2 : 1;
+    return RollPercent(PlayerMgr::Instance().AttributeValue(SkillType::Increase_Clear_Stage)) ? 2 : 1;
 }
 
 void RecordHighStage(PlayerMgr& player) {

@@ -44,10 +44,10 @@ inline constexpr int DefaultRandGetQuestTime = 60;
 inline constexpr int GoldDungeonTimeSec = 30;
 inline constexpr int PvpStartTimeSec = 300;
 inline constexpr int PvpEnemyFreeChangeTimeSec = 180;
-inline constexpr float PanelTweenTime = 0.3F;
+inline constexpr float PanelTweenTime = 0.3f;
 /// Between two units that enter a battle.
-inline constexpr float StageStartTime = 0.7F;
-inline constexpr float NextSoldierStartTime = 0.7F;
+inline constexpr float StageStartTime = 0.7f;
+inline constexpr float NextSoldierStartTime = 0.7f;
 
 // Limits and slots.
 
@@ -61,6 +61,8 @@ inline constexpr int MaxItemSlot = 72;
 inline constexpr int MaxBoxSlot = 30;
 inline constexpr int MaxSoldierTeamLevel = 230;
 inline constexpr int MaxSoldierEnchant = 99;
+/// The stars that rank ups can give.
+inline constexpr int MaxSoldierTranscend = 10;
 inline constexpr int MaxSoldierLevel = 3000;
 inline constexpr int MaxSoldierSkillCount = 3;
 inline constexpr int MaxQuestLevel = 2'000'000'000;

@@ -31,7 +31,8 @@ public:
 
     BigInteger(const BigInteger& other) noexcept { CopyFrom(other); }
     BigInteger& operator=(const BigInteger& other) noexcept {
-        CopyFrom(other);
+        if (this != &other)
+            CopyFrom(other);
         return *this;
     }
 
@@ -58,7 +59,9 @@ public:
     BigInteger& operator%=(const BigInteger& other) { return *this = *this % other; }
 
     friend std::strong_ordering operator<=>(const BigInteger& left, const BigInteger& right);
-    friend bool operator==(const BigInteger& left, const BigInteger& right) { return (left <=> right) == 0; }
+    friend bool operator==(const BigInteger& left, const BigInteger& right) {
+        return std::is_eq(left <=> right);
+    }
 
     friend std::ostream& operator<<(std::ostream& stream, const BigInteger& value);
 

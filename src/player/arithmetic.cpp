@@ -30,7 +30,7 @@ int CapToInt(const BigInteger& value) {
 
 BigInteger PercentFactor(float bonus) {
     const float factor = std::floor((bonus / 100 + 1) * 100);
-    if (std::abs(factor) < 0x1p63F)
+    if (std::abs(factor) < 0x1p63f)
         return static_cast<std::int64_t>(factor);
     return BigInteger(fmt::format("{:.0f}", factor));
 }

@@ -3,17 +3,13 @@
 #include "constants/constant.h"
 #include "foundation/util.h"
 
+#include <algorithm>
+
 namespace ruvenhall {
 
 std::string ShortBalanceText(const BigInteger& amount) {
     std::string text = Util::ParseString(amount);
-    const std::size_t point = text.find('.');
-    if (point == std::string::npos)
-        return text;
-    if (text[point + 1] == '0')
-        text.erase(point, 2);
-    else
-        text[point] = Util::DecimalSeparator();
+    std::ranges::replace(text, '.', Util::DecimalSeparator());
     return text;
 }
 

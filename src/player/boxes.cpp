@@ -2,7 +2,6 @@
 #include "engine/console.h"
 #include "foundation/db_mgr.h"
 #include "foundation/util.h"
-#include "player/arithmetic.h"
 #include "player/gacha.h"
 #include "player/notices.h"
 #include "player/player_mgr.h"
@@ -25,11 +24,6 @@ constexpr int FreeBoxSoldierRatio = 300'000;
 constexpr int NoBox = 0;
 constexpr int BoxListFull = -1;
 
-bool OpensAtOnce(const PlayerMgr& player) {
-    const int percent = Truncate(player.AttributeValue(SkillType::Increase_BoxOpenInstant));
-    return percent > 0 && Constant::staticRandom.Next(0, Constant::MaxRatio) < std::int64_t{percent} * 10'000;
-}
-
 /// Rolls a stage's box into the list. Returns its key, `NoBox` or `BoxListFull`.
 int DropStageBox(PlayerMgr& player) {
     const DBGacha* row = RollGacha(GachaType::StageGacha, StageBoxGroup);
@@ -45,7 +39,7 @@ int DropStageBox(PlayerMgr& player) {
 
     auto box = std::make_shared<BoxCellData>(design);
     box->Open = true;
-    box->Success = OpensAtOnce(player);
+    box->Success = RollPercent(player.AttributeValue(SkillType::Increase_BoxOpenInstant));
     box->EndTime = box->Success ? DateTime::Now() : player.GameTime.AddMinutes(design->EndMinute);
     player.Box.push_back(std::move(box));
     return design->Index;

@@ -4,6 +4,7 @@
 #include "engine/console.h"
 #include "foundation/db_mgr.h"
 #include "foundation/util.h"
+#include "player/arithmetic.h"
 
 #include <fmt/format.h>
 
@@ -73,6 +74,11 @@ const DBSoldier* GachaSoldier(int index) {
     if (!soldier)
         Console::Error(fmt::format("DBSoldierGacha in SoldierIndex Error : {}", index));
     return soldier;
+}
+
+bool RollPercent(float percent) {
+    const std::int64_t hits = std::int64_t{Truncate(percent)} * (Constant::MaxRatio / 100);
+    return hits > 0 && Constant::staticRandom.Next(0, Constant::MaxRatio) < hits;
 }
 
 GradeOdds SoldierOdds(int group) {

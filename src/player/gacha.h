@@ -24,6 +24,9 @@ const DBItem* RollItem(int boxGroup);
 /// The soldier that a gacha row names. Null, after an error on the console, when there is none.
 const DBSoldier* GachaSoldier(int index);
 
+/// Whether an attribute's chance comes true. Only its whole percent count.
+bool RollPercent(float percent);
+
 /// The chance of each grade, from 0 to 1; entry 0 is for grade 1.
 using GradeOdds = std::array<double, Constant::MaxRank>;
 

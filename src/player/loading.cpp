@@ -20,8 +20,6 @@ namespace ruvenhall {
 namespace {
 
 using Common::Flat_All_DataT;
-template <class Saved>
-using SavedList = std::vector<std::unique_ptr<Saved>>;
 
 /// The last version whose balances may still be 32-bit numbers ends in this.
 constexpr int LastLegacyVersion = 13;

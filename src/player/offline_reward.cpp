@@ -76,7 +76,7 @@ bool PlayerMgr::IdleAction() {
 }
 
 float PlayerMgr::CheckHighStage() const {
-    constexpr float minutesPerStage = SecondsPerStep / 60.0F / Constant::MinuteIdleStage;
+    constexpr float minutesPerStage = SecondsPerStep / 60.0f / Constant::MinuteIdleStage;
     const int level = SquadLevel(*this);
     return m_Stage < level ? static_cast<float>(level - m_Stage) * minutesPerStage : -1;
 }

@@ -135,7 +135,7 @@ public:
     bool SoldierEnchant(std::shared_ptr<SoldierCellData> celldata);
     /// Turns two copies into one of the next grade. Returns false when nothing changed.
     bool SoldierGradeUp(std::shared_ptr<SoldierCellData> celldata);
-    /// Turns a spare copy and the enchant into one star. Always returns true.
+    /// Turns a spare copy and the enchant into one star, up to the last. Always returns true.
     bool SoldierRankUp(std::shared_ptr<SoldierCellData> celldata);
     /// Buys an offer of the soldier shop. Always returns true.
     bool SoldierBuyGo(std::shared_ptr<SoldierCellData> celldata);
@@ -313,7 +313,7 @@ public:
     int m_check_requestad = 0;
     bool m_country_in_europe = false;
     /// The seconds that the consent form must have been up for its answer to count.
-    static constexpr float m_GDPR_delayTime = 0.8F;
+    static constexpr float m_GDPR_delayTime = 0.8f;
 
     /// The language that was picked and waits for its confirmation.
     Language Temp_Change_Language = Language::US;

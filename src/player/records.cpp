@@ -64,7 +64,7 @@ int ItemCellData::CaratLevelUpPrice() const {
 }
 
 float ItemCellData::EnchantCaratPercent() const {
-    return 100 - 2.5F * static_cast<float>(Level);
+    return 100 - 2.5f * static_cast<float>(Level);
 }
 
 float ItemCellData::EnchantHonorPercent() const {

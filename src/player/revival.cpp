@@ -103,7 +103,7 @@ void PlayerMgr::RestartAfterRevival() {
     RewardScreensPort::Get().OpenPlayerInfo();
     mainScreen.SilenceRevivalReminder();
 
-    CallLater(0.4F, [this] {
+    CallLater(0.4f, [this] {
         if (m_RevivalCount == 2 || m_RevivalCount == 4 || m_RevivalCount == 8)
             RewardScreensPort::Get().AskForReview();
         ServicesPort::Get().LogRevival(m_RevivalCount);

@@ -10,6 +10,9 @@
 
 namespace ruvenhall {
 
+template <class Saved>
+using SavedList = std::vector<std::unique_ptr<Saved>>;
+
 template <class T, class Wanted>
 concept Is = std::same_as<std::remove_const_t<T>, Wanted>;
 

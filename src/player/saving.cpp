@@ -13,9 +13,6 @@ namespace ruvenhall {
 
 namespace {
 
-template <class Saved>
-using SavedList = std::vector<std::unique_ptr<Saved>>;
-
 struct Write {
     template <class Field, class Saved>
     void operator()(const Field& field, Saved& saved) const {

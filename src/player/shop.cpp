@@ -10,37 +10,11 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 namespace ruvenhall {
 
 namespace {
 
 using namespace ShopNum;
-
-/// An entry that costs money.
-struct Product {
-    int num;
-    /// What its analytics events begin with.
-    std::string_view name;
-    /// It comes with this many soldier tickets and as many item tickets, of this rank.
-    int tickets = 0;
-    int ticketRank = 1;
-};
-
-constexpr std::array<Product, 11> Products{{
-    {RemoveAds, "removeads"},
-    {7, "jewel_300"},
-    {8, "jewel_550"},
-    {9, "jewel_1200"},
-    {10, "jewel_3900"},
-    {11, "jewel_7000"},
-    {12, "jewel_17000"},
-    {NormalPackage, "package_normal", 2, 2},
-    {SpecialPackage, "package_special", 2, 3},
-    {OneTimePackage, "package_OneTime", 1, 3},
-    {AdFreePackage, "package_AdFree", 1, 2},
-}};
 
 void LogStep(const Product& product, std::string_view step) {
     ServicesPort::Get().LogShopAction(fmt::format("{}_{}", product.name, step));
@@ -104,7 +78,7 @@ void ClaimDailyFreeCarat(PlayerMgr& player, std::shared_ptr<ShopCellData> entry)
 
 void PlayerMgr::ShopBuy(std::shared_ptr<ShopCellData> data) {
     const int num = data->Num;
-    if (const auto product = std::ranges::find(Products, num, &Product::num); product != Products.end())
+    if (const Product* product = FindProduct(num))
         Purchase(*this, *product, *data);
     else if (const int soldierRank = SoldierDraws.RankOfEntry(num))
         RewardSoldierGacha(SoldierDraws.Group(soldierRank), data->BuyGoodsValue);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 namespace ruvenhall {
 
 /// The shop numbers that the rules and the shop's screens know by name.
@@ -15,6 +18,39 @@ inline constexpr int DailyFreeCarat = 22;
 inline constexpr int AdFreePackage = 23;
 
 } // namespace ShopNum
+
+/// An entry that costs money. Player support grants the same goods under the same number.
+struct Product {
+    int num;
+    /// What its analytics events begin with.
+    std::string_view name;
+    int carat = 0;
+    /// It comes with this many soldier tickets and as many item tickets, of this rank.
+    int tickets = 0;
+    int ticketRank = 1;
+};
+
+inline constexpr std::array<Product, 11> Products{{
+    {ShopNum::RemoveAds, "removeads"},
+    {7, "jewel_300", 300},
+    {8, "jewel_550", 550},
+    {9, "jewel_1200", 1200},
+    {10, "jewel_3900", 3900},
+    {11, "jewel_7000", 7000},
+    {12, "jewel_17000", 17'000},
+    {ShopNum::NormalPackage, "package_normal", 5000, 2, 2},
+    {ShopNum::SpecialPackage, "package_special", 14'000, 2, 3},
+    {ShopNum::OneTimePackage, "package_OneTime", 1000, 1, 3},
+    {ShopNum::AdFreePackage, "package_AdFree", 0, 1, 2},
+}};
+
+/// Null for a shop number that costs no money.
+constexpr const Product* FindProduct(int num) {
+    for (const Product& product : Products)
+        if (product.num == num)
+            return &product;
+    return nullptr;
+}
 
 /// The three ranks of one kind of shop draw, whose shop numbers and gacha groups both count up.
 struct DrawKind {

@@ -14,7 +14,7 @@ namespace ruvenhall {
 namespace {
 
 /// The seconds after the cast at which the dragon's hits land.
-constexpr std::array HitDelays{1.5F, 1.6F, 1.7F, 1.8F, 1.9F};
+constexpr std::array HitDelays{1.5f, 1.6f, 1.7f, 1.8f, 1.9f};
 /// What each hit takes, in thousandths of the enemy base's hit points, by the level of the power attribute.
 constexpr std::array HitShares{100, 120, 140, 160, 180, 200};
 

@@ -15,10 +15,8 @@ namespace ruvenhall {
 
 namespace {
 
-constexpr int MaxStars = 10;
-
 bool HasStars(int transcend) {
-    return transcend >= 1 && transcend <= MaxStars;
+    return transcend >= 1 && transcend <= Constant::MaxSoldierTranscend;
 }
 
 /// What one star adds to a passive skill, in tenths of a percent.

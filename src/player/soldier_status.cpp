@@ -11,6 +11,13 @@ namespace ruvenhall {
 
 namespace {
 
+/// Whether an attribute or an item with this effect takes its amount from a level table. The others may have
+/// levels that the tables do not hold.
+bool GrowsByTable(SkillType type) {
+    return type == SkillType::Increase_Attack_All || type == SkillType::Increase_HP_All ||
+           type == SkillType::Increase_SkillDamage_All || type == SkillType::Increase_CriticalDamage_All;
+}
+
 /// The percent bonuses that apply to one soldier.
 class Bonuses {
 public:
@@ -104,21 +111,22 @@ private:
     void AddAttribute(const AttributeCellData& attribute) {
         if (!attribute.DB)
             return;
-        const auto* level = DBMgr::Get<DBLevelAttribute>(attribute.Level);
-        AddShared(attribute.DB->Type, level ? level->BigInc() : Truncate(attribute.DB->Value),
-                  attribute.Value());
+        const SkillType type = attribute.DB->Type;
+        const auto* level = GrowsByTable(type) ? DBMgr::Get<DBLevelAttribute>(attribute.Level) : nullptr;
+        AddShared(type, level ? level->BigInc() : Truncate(attribute.DB->Value), attribute.Value());
     }
 
     void AddItem(const ItemCellData& item) {
         if (!item.skill)
             return;
         const SkillType type = item.skill->Type;
-        const auto* level = DBMgr::Get<DBLevelItem>(item.Level);
+        const bool heals = type == SkillType::Increase_HealRecovery_All;
+        const auto* level = heals || GrowsByTable(type) ? DBMgr::Get<DBLevelItem>(item.Level) : nullptr;
         const int weight = type == SkillType::Increase_HP_All ? 4 : 1;
         const BigInteger amount =
             level ? level->BigInc() * weight * Truncate(item.skill->UpgradeValue) / 600 : 0;
         const float value = SkillValue(*item.skill, item.Level);
-        if (type == SkillType::Increase_HealRecovery_All)
+        if (heals)
             heal += amount;
         else if (type == SkillType::Increase_MoveSpeed_All)
             moveSpeed += value;

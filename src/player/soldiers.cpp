@@ -59,9 +59,9 @@ void FinishUpgrade() {
     MainScreenPort::Get().CloseConfirmation();
 }
 
-/// Pays for a grade up or a rank up. A refusal also closes the dialog that asked.
-bool PayForUpgrade(PlayerMgr& player, const SoldierCellData& soldier) {
-    const bool paid = player.SetGoods(GoodsType::Honor, SpendType::Minus, soldier.UpgradePrice());
+/// Pays for a grade up or a rank up, if the soldier has a step left. A refusal closes the dialog that asked.
+bool PayForUpgrade(PlayerMgr& player, const SoldierCellData& soldier, bool stepLeft) {
+    const bool paid = stepLeft && player.SetGoods(GoodsType::Honor, SpendType::Minus, soldier.UpgradePrice());
     if (!paid)
         MainScreenPort::Get().CloseConfirmation();
     return paid;
@@ -180,7 +180,7 @@ bool PlayerMgr::SoldierEnchant(SoldierRecord celldata) {
 bool PlayerMgr::SoldierGradeUp(SoldierRecord celldata) {
     auto* list = OwningList(*this, celldata);
     const DBSoldier* next = list ? DBMgr::Get<DBSoldier>(celldata->DB->NextIndex) : nullptr;
-    if (!next || !PayForUpgrade(*this, *celldata))
+    if (!list || !PayForUpgrade(*this, *celldata, next != nullptr))
         return false;
 
     if (celldata->HaveSoldier > 1) {
@@ -203,7 +203,8 @@ bool PlayerMgr::SoldierGradeUp(SoldierRecord celldata) {
 }
 
 bool PlayerMgr::SoldierRankUp(SoldierRecord celldata) {
-    if (!OwningList(*this, celldata) || !PayForUpgrade(*this, *celldata))
+    const bool starLeft = celldata->Transcend < Constant::MaxSoldierTranscend;
+    if (!OwningList(*this, celldata) || !PayForUpgrade(*this, *celldata, starLeft))
         return true;
 
     if (celldata->HaveSoldier > 0) {

@@ -2,8 +2,8 @@
 
 #include "foundation/util.h"
 #include "player/player_mgr.h"
+#include "player/shop_entries.h"
 
-#include <algorithm>
 #include <array>
 #include <span>
 
@@ -11,32 +11,8 @@ namespace ruvenhall {
 
 namespace {
 
-constexpr int RemoveAds = 6;
-constexpr int AdFreePackage = 23;
 constexpr int FirstSoldierTicket = 401;
 constexpr int FirstItemTicket = 404;
-constexpr int TicketRanks = 3;
-
-/// A product of the shop, which holds `tickets` soldier tickets and as many item tickets.
-struct Bundle {
-    int code;
-    int carat;
-    int tickets = 0;
-    int ticketRank = 1;
-};
-
-constexpr std::array<Bundle, 10> Bundles{{
-    {7, 300},
-    {8, 550},
-    {9, 1200},
-    {10, 3900},
-    {11, 7000},
-    {12, 17'000},
-    {13, 5000, 2, 2},
-    {14, 14'000, 2, 3},
-    {15, 1000, 1, 3},
-    {AdFreePackage, 0, 1, 2},
-}};
 
 constexpr std::array Carats{100, 500, 1000, 2000, 3000, 5000, 10'000, 20'000, 30'000, 50'000, 100'000};
 // The last two are out of order, and support knows them by these codes.
@@ -56,12 +32,14 @@ constexpr std::array<Ladder, 3> Ladders{{
     {301, GoodsType::SoulStone, SoulStones},
 }};
 
-void GrantBundle(PlayerMgr& player, const Bundle& bundle) {
-    if (bundle.carat > 0)
-        player.SetGoods(GoodsType::Carat, SpendType::Plus, bundle.carat, false, true);
-    player.SoldierTicket(bundle.ticketRank) += bundle.tickets;
-    player.ItemTicket(bundle.ticketRank) += bundle.tickets;
-    if (bundle.code == AdFreePackage)
+void GrantProduct(PlayerMgr& player, const Product& product) {
+    if (product.carat > 0)
+        player.SetGoods(GoodsType::Carat, SpendType::Plus, product.carat, false, true);
+    player.SoldierTicket(product.ticketRank) += product.tickets;
+    player.ItemTicket(product.ticketRank) += product.tickets;
+    if (product.num == ShopNum::RemoveAds)
+        player.m_AdFree = true;
+    if (product.num == ShopNum::AdFreePackage)
         player.m_AdFreePackageBuy = true;
 }
 
@@ -76,15 +54,13 @@ std::optional<GoodsAmount> AmountOfRewardCode(int code) {
 
 void GrantSupportReward(int code) {
     PlayerMgr& player = PlayerMgr::Instance();
-    if (code == RemoveAds)
-        player.m_AdFree = true;
-    else if (const auto bundle = std::ranges::find(Bundles, code, &Bundle::code); bundle != Bundles.end())
-        GrantBundle(player, *bundle);
+    if (const Product* product = FindProduct(code))
+        GrantProduct(player, *product);
     else if (const auto plain = AmountOfRewardCode(code))
         player.SetGoods(plain->goods, SpendType::Plus, plain->amount, false, true);
-    else if (code >= FirstSoldierTicket && code < FirstSoldierTicket + TicketRanks)
+    else if (code >= FirstSoldierTicket && code < FirstSoldierTicket + DrawKind::Ranks)
         ++player.SoldierTicket(code - FirstSoldierTicket + 1);
-    else if (code >= FirstItemTicket && code < FirstItemTicket + TicketRanks)
+    else if (code >= FirstItemTicket && code < FirstItemTicket + DrawKind::Ranks)
         ++player.ItemTicket(code - FirstItemTicket + 1);
     else if (code == 501)
         player.SetGold(GoodsType::Gold, SpendType::Plus, Util::ParseBigInteger("100t"));

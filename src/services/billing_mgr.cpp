@@ -5,6 +5,7 @@
 #include "platform/http.h"
 #include "platform/store.h"
 #include "player/player_mgr.h"
+#include "player/shop_entries.h"
 #include "player/support_reward.h"
 #include "runtime/sound_mgr.h"
 #include "services/server_locator.h"
@@ -37,10 +38,6 @@ constexpr NamedReward NamedRewards[] = {
     {405, "★4~6 Equipment Random Box", "★4~6 장비뽑기 티켓"},
     {406, "★5~6 Equipment Random Box", "★5~6 장비뽑기 티켓"},
 };
-
-/// The shop's larger packs of carat have the codes from this one on.
-constexpr int FirstPack = 8;
-constexpr int PackAmounts[] = {550, 1200, 3900, 7000, 17000};
 
 std::string AmountName(const GoodsAmount& reward, bool korean) {
     const char* word = korean ? "보석" : "Jewel";
@@ -106,8 +103,8 @@ std::string BillingMgr::GetProductName(int productcode) {
     for (const NamedReward& reward : NamedRewards)
         if (reward.code == productcode)
             return korean ? reward.korean : reward.english;
-    if (productcode >= FirstPack && productcode - FirstPack < std::ssize(PackAmounts))
-        return AmountName({GoodsType::Carat, PackAmounts[productcode - FirstPack]}, korean);
+    if (const Product* pack = FindProduct(productcode))
+        return AmountName({GoodsType::Carat, pack->carat}, korean);
     const auto plain = AmountOfRewardCode(productcode);
     return plain ? AmountName(*plain, korean) : std::string();
 }

@@ -62,7 +62,7 @@ TEST_F(Tables, EveryColumnReachesItsField) {
     const DBSoldier& s = *DBMgr::Get<DBSoldier>(1);
     EXPECT_EQ(std::tie(s.Rank, s.Type, s.Attack, s.Hp, s.AttackSpeed, s.MoveSpeed, s.AttackType,
                        s.AttackRange, s.Critical),
-              std::tuple(4, ObjectType::Heal, 5, 6, 0.5F, 1.5F, AttackType::Long, 7, 2.5F));
+              std::tuple(4, ObjectType::Heal, 5, 6, 0.5f, 1.5f, AttackType::Long, 7, 2.5f));
     EXPECT_EQ(std::tie(s.RevivalTime, s.Skill, s.SkillHitCnt, s.ObjectSize, s.ShadowSize, s.ModelName, s.Icon,
                        s.NextIndex),
               std::tuple(8, std::vector{501, 502}, 9, 10, 11, "orc, old", 12, 13));
@@ -82,7 +82,7 @@ TEST_F(Tables, EveryColumnReachesItsField) {
     EXPECT_EQ(
         std::tie(k.Include, k.Type, k.Value, k.UpgradeValue, k.Goods, k.DefaultUpgradePrice, k.MaxLevel,
                  k.Icon),
-        std::tuple(SkillInclude::Attribute, SkillType::Stun_All, 1.5F, 0.25F, GoodsType::Carat, 2, 3, 4));
+        std::tuple(SkillInclude::Attribute, SkillType::Stun_All, 1.5f, 0.25f, GoodsType::Carat, 2, 3, 4));
     const DBDungeon& d = *DBMgr::Get<DBDungeon>(1);
     EXPECT_EQ(std::tie(d.Type, d.Grade, d.Soldier, d.Level, d.D_RewardType, d.RewardMinValue,
                        d.RewardMaxValue, d.Icon),

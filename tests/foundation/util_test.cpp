@@ -22,8 +22,8 @@ TEST_F(Utilities, SecondsShowAsMinutesThatNeverWrap) {
 
 TEST_F(Utilities, OneDecimalRoundsHalvesAwayAndFollowsTheLocale) {
     const std::pair<float, const char*> cases[] = {
-        {3, "3.0"},       {12.34F, "12.3"}, {0.25F, "0.3"},    {6.35F, "6.4"},
-        {-0.25F, "-0.3"}, {-0.01F, "0.0"},  {99.96F, "100.0"}, {1e10F, "10000000000.0"}};
+        {3, "3.0"},       {12.34f, "12.3"}, {0.25f, "0.3"},    {6.35f, "6.4"},
+        {-0.25f, "-0.3"}, {-0.01f, "0.0"},  {99.96f, "100.0"}, {1e10f, "10000000000.0"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(Util::StrParse(value), text);
 

@@ -86,12 +86,14 @@ TEST_F(Soldiers, ImpossibleUpgradesChangeNothing) {
     const auto lastGrade = player.Soldier[0];
     const auto stranger = std::make_shared<SoldierCellData>(DBMgr::Get<DBSoldier>(1));
     dear->HaveSoldier = lastGrade->HaveSoldier = stranger->HaveSoldier = 3;
+    lastGrade->Transcend = 10;
     const auto before = Snapshot();
-    for (const auto& soldier : {dear, lastGrade, stranger})
+    for (const auto& soldier : {dear, lastGrade, stranger}) {
         EXPECT_FALSE(player.SoldierGradeUp(soldier));
-    player.SoldierRankUp(dear);
-    player.SoldierRankUp(stranger);
+        player.SoldierRankUp(soldier);
+    }
     EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(ports.Count("CloseConfirmation"), 4);
 }
 
 TEST_F(Soldiers, RankUpTradesACopyAndTheEnchantForAStar) {

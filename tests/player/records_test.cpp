@@ -64,7 +64,7 @@ TEST_F(Records, DiscountsDivideByWholePercentAndStopAtOne) {
 
 TEST(PercentFactor, StaysExactForHugeBonuses) {
     EXPECT_EQ(PercentFactor(9'999'900), 10'000'000);
-    EXPECT_EQ(PercentFactor(100 * 0x1p70F), BigInteger("118059162071741130342400"));
+    EXPECT_EQ(PercentFactor(100 * 0x1p70f), BigInteger("118059162071741130342400"));
 }
 
 TEST_F(Records, AllQuestGoldScalesOpenedQuestsByWholeFactors) {
@@ -167,6 +167,13 @@ TEST_F(Records, AttackBoostDoublesAtEverySource) {
     EXPECT_EQ(SoldierCellData(DBMgr::Get<DBSoldier>(1), 1, ObjectTeam::Enemy).Status().Attack, 100 + 10);
 }
 
+TEST_F(Records, StatusReadsTheLevelTablesOnlyForTheEffectsThatGrowByThem) {
+    // The final line break of each table gives these levels a row without a number.
+    AttributeOf(Increase_QuestGold)->Level = 2;
+    GiveItem(4, 3);
+    EXPECT_EQ(player.Soldier[0]->Status().MoveSpeedPercent, 70);
+}
+
 TEST_F(Records, OwnPassivesReachEveryRecordOfTheKindAndItemsReachAll) {
     GiveSoldier(7);
     GiveSoldier(8);
@@ -174,7 +181,7 @@ TEST_F(Records, OwnPassivesReachEveryRecordOfTheKindAndItemsReachAll) {
     GiveItem(4);
     const auto offer = SoldierCellData(DBMgr::Get<DBSoldier>(8)).Status();
     EXPECT_EQ(offer.Hp, 1520);
-    EXPECT_EQ(offer.Critical, 7.5F);
+    EXPECT_EQ(offer.Critical, 7.5f);
 
     const auto other = player.Soldier[0]->Status();
     EXPECT_EQ(other.Hp, 1020);

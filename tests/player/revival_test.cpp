@@ -11,7 +11,7 @@ protected:
         player.Revival();
         GoOn();
         GoOn();
-        Advance(0.5F);
+        Advance(0.5f);
     }
 };
 

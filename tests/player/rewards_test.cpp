@@ -14,6 +14,15 @@ TEST_F(Draws, FirstRowAboveTheDrawWins) {
         EXPECT_EQ(GachaRow(GachaType::SoldierGacha, 1, draw)->ValueIndex, soldier) << draw;
 }
 
+TEST_F(Draws, AttributeChanceCountsInWholePercent) {
+    for (const auto& [percent, hits] : {std::pair{0.9f, 0}, {12.9f, 12'000}, {100, 100'000}}) {
+        int seen = 0;
+        for (int i = 0; i < 100'000; ++i)
+            seen += RollPercent(percent) ? 1 : 0;
+        EXPECT_NEAR(seen, hits, 400) << percent;
+    }
+}
+
 TEST_F(Draws, TicketIsUsedBeforeCarat) {
     player.SoldierTicket(2) = 1;
     player.RewardSoldierGacha(4, 1000);

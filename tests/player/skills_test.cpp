@@ -22,9 +22,9 @@ TEST_F(Skills, DragonHitsEveryLivingEnemyFiveTimes) {
 
     EXPECT_TRUE(player.SetGlobalSkill(0));
     EXPECT_EQ(player.SkillCoolTime, player.GameTime.AddSeconds(26));
-    Advance(1.45F);
+    Advance(1.45f);
     EXPECT_THAT(living.hits, IsEmpty());
-    Advance(0.5F);
+    Advance(0.5f);
     EXPECT_EQ(living.hits, std::vector<BigInteger>(5, 200'000));
     EXPECT_EQ(dead.hits.size() + base.hits.size(), 0U);
 }
@@ -44,7 +44,7 @@ TEST_F(Skills, HitsUnderWayEndWithTheirBattle) {
     const Handle<FSMObject> removed = AddEnemy({});
     AddEnemy({.isBase = true, .maxHp = 1000});
     player.SetGlobalSkill(0);
-    Advance(1.55F);
+    Advance(1.55f);
     player.Reset();
     const FSMObject& next = AddEnemy({});
     Advance(1);

@@ -120,7 +120,7 @@ TEST_F(TimeAway, ShortAbsenceTakesUpAnInterruptedTutorial) {
 
 TEST_F(TimeAway, ReminderDelayIsTheTimeToCatchUpUncapped) {
     player.m_Stage = 100;
-    for (const auto& [level, minutes] : {std::pair{100, -1.0F}, {120, 15}, {30'100, 22'500}}) {
+    for (const auto& [level, minutes] : {std::pair{100, -1.0f}, {120, 15}, {30'100, 22'500}}) {
         player.Soldier[0]->Level = level;
         EXPECT_EQ(player.CheckHighStage(), minutes);
     }

@@ -35,16 +35,13 @@ struct PackageLook {
     int num;
     Color badgeColor;
     const char* badge;
-    /// So many soldier tickets and item tickets of this rank.
-    int tickets;
-    int rank;
 };
 
 constexpr std::array<PackageLook, 4> Packages{{
-    {NormalPackage, Color::Rgb(0xFF0000), "+60%", 2, 2},
-    {SpecialPackage, Color::Rgb(0xE336DD), "+100%", 2, 3},
-    {OneTimePackage, Color::Rgb(0x4BBD1E), "+400%", 1, 3},
-    {AdFreePackage, Color::Rgb(0xFF0000), "+60%", 1, 2},
+    {NormalPackage, Color::Rgb(0xFF0000), "+60%"},
+    {SpecialPackage, Color::Rgb(0xE336DD), "+100%"},
+    {OneTimePackage, Color::Rgb(0x4BBD1E), "+400%"},
+    {AdFreePackage, Color::Rgb(0xFF0000), "+60%"},
 }};
 
 /// Rows are reused, so one without a price must not keep the last entry's.
@@ -159,6 +156,7 @@ void PackageLayout::Show(const ShopCellData& entry) {
     if (look == Packages.end())
         return;
     const PlayerMgr& player = PlayerMgr::Instance();
+    const Product& product = *FindProduct(entry.Num);
     const bool oneTime = entry.Num == OneTimePackage;
     const bool adFree = entry.Num == AdFreePackage;
     const bool bought = (oneTime && player.m_OneTImePackageBuy) || (adFree && player.IsAdFree());
@@ -168,8 +166,10 @@ void PackageLayout::Show(const ShopCellData& entry) {
     m_DisCountSprite_Package->SetActive(!adFree);
     m_DisCountSprite_Package->color = look->badgeColor;
     m_DisCountLabel_Package->text = look->badge;
-    m_CardObj_Package.Show(fmt::format("icon_card_{}", look->rank), look->tickets, look->rank);
-    m_ItemObj_Package.Show(fmt::format("box_{}", look->rank + 1), look->tickets, look->rank);
+    m_CardObj_Package.Show(fmt::format("icon_card_{}", product.ticketRank), product.tickets,
+                           product.ticketRank);
+    m_ItemObj_Package.Show(fmt::format("box_{}", product.ticketRank + 1), product.tickets,
+                           product.ticketRank);
     m_ButtonLabel_Package->text = PriceText(entry.Num);
     m_ButtonLine_Package->SetActive(bought);
     m_Cover_Package->SetActive(bought);

@@ -22,21 +22,26 @@ struct Entry {
     ShopTabType page;
     int picture;
     GoodsType goods;
-    /// The carat that it grants, or for a draw the carat that it costs.
-    int carat;
+    /// The carat that a draw costs or the free entry grants. What a product grants is in `Products`.
+    int carat = 0;
+
+    int BuyGoodsValue() const {
+        const Product* product = FindProduct(num);
+        return product ? product->carat : carat;
+    }
 };
 
 constexpr std::array<Entry, 18> Catalogue{{
-    {ShopNum::RemoveAds, Carat, 426, GoodsType::None, 0},
-    {7, Carat, 420, GoodsType::Carat, 300},
-    {8, Carat, 421, GoodsType::Carat, 550},
-    {9, Carat, 422, GoodsType::Carat, 1200},
-    {10, Carat, 423, GoodsType::Carat, 3900},
-    {11, Carat, 424, GoodsType::Carat, 7000},
-    {12, Carat, 425, GoodsType::Carat, 17000},
-    {ShopNum::NormalPackage, Package, 424, GoodsType::Package, 5000},
-    {ShopNum::SpecialPackage, Package, 425, GoodsType::Package, 14000},
-    {ShopNum::OneTimePackage, Package, 422, GoodsType::Package, 1000},
+    {ShopNum::RemoveAds, Carat, 426, GoodsType::None},
+    {7, Carat, 420, GoodsType::Carat},
+    {8, Carat, 421, GoodsType::Carat},
+    {9, Carat, 422, GoodsType::Carat},
+    {10, Carat, 423, GoodsType::Carat},
+    {11, Carat, 424, GoodsType::Carat},
+    {12, Carat, 425, GoodsType::Carat},
+    {ShopNum::NormalPackage, Package, 424, GoodsType::Package},
+    {ShopNum::SpecialPackage, Package, 425, GoodsType::Package},
+    {ShopNum::OneTimePackage, Package, 422, GoodsType::Package},
     {16, Gacha, 430, GoodsType::None, 500},
     {17, Gacha, 431, GoodsType::None, 1000},
     {18, Gacha, 432, GoodsType::None, 2000},
@@ -44,7 +49,7 @@ constexpr std::array<Entry, 18> Catalogue{{
     {20, Gacha, 436, GoodsType::None, 500},
     {21, Gacha, 437, GoodsType::None, 1000},
     {ShopNum::DailyFreeCarat, Carat, 420, GoodsType::Carat, 50},
-    {ShopNum::AdFreePackage, Package, 426, GoodsType::Package, 0},
+    {ShopNum::AdFreePackage, Package, 426, GoodsType::Package},
 }};
 
 /// The free carat leads its page, and so does the ad-free package until the player is rid of the ads.
@@ -82,7 +87,7 @@ bool UINewShop::Initialize() {
     Cells.clear();
     for (const Entry& entry : Catalogue)
         Cells.push_back(std::make_shared<ShopCellData>(entry.num, "", "", entry.picture, entry.page, false,
-                                                       entry.goods, entry.carat));
+                                                       entry.goods, entry.BuyGoodsValue()));
     IsInitialize = true;
     return true;
 }

@@ -27,7 +27,6 @@ constexpr std::string_view LockedSkillText = "1000000089";
 constexpr std::string_view SellQuestion = "1000000163";
 
 constexpr int LockedSkillIcon = 105;
-constexpr int MaxTranscend = 10;
 /// Where the enchant button stands when it shares its group with another.
 constexpr float EnchantBesideUpgrade = -166;
 
@@ -195,7 +194,7 @@ void UISoldierStatus::DrawUpgrades() {
     const bool grades = soldier.DB->NextIndex != 0;
     const bool ranks = !grades && soldier.DB->Rank == Constant::MaxRank;
     m_gradeUp.Show(grades, grades);
-    m_rankUp.Show(ranks, soldier.Transcend < MaxTranscend);
+    m_rankUp.Show(ranks, soldier.Transcend < Constant::MaxSoldierTranscend);
     m_enchantButton->Owner().position.x = grades || ranks ? EnchantBesideUpgrade : 0;
 }
 
