@@ -8,7 +8,10 @@
 #include "runtime/resources_mgr.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <regex>
 
 namespace ruvenhall {
 namespace {
@@ -143,6 +146,35 @@ std::vector<std::string> FixedPictures() {
 }
 
 } // namespace
+
+void ForEachMatch(const std::vector<std::string>& folders, const std::regex& pattern,
+                  const std::function<void(const std::string& place, const std::smatch& match)>& found) {
+    for (const std::string& folder : folders) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            std::ifstream file(entry.path());
+            int number = 0;
+            for (std::string line; entry.is_regular_file() && std::getline(file, line);) {
+                const std::string place = fmt::format("{} line {}", entry.path().string(), ++number);
+                for (std::sregex_iterator match(line.begin(), line.end(), pattern), end; match != end;
+                     ++match)
+                    found(place, *match);
+            }
+        }
+    }
+}
+
+Faults CheckNamedSprites(const std::vector<std::string>& folders) {
+    // A scene's sprite attribute, with or without a default for a parameter, and a sprite that code sets by
+    // name.
+    const std::regex named(R"re(\bsprite="(?:\{\w+=)?([^"{}=]+)\}?"|SetSprite\("([^"]+)"\))re");
+    Faults faults;
+    ForEachMatch(folders, named, [&](const std::string& place, const std::smatch& match) {
+        const std::string name = match[1].matched ? match[1].str() : match[2].str();
+        if (!Resources::FindPicture(name))
+            faults.push_back(fmt::format("{}: there is no sprite {}", place, name));
+    });
+    return faults;
+}
 
 Faults CheckAssets() {
     Faults faults;

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,6 +24,13 @@ Faults CheckAmounts();
 
 /// The pictures, unit models and effects. Needs a running engine.
 Faults CheckAssets();
+
+/// Calls `found` for every match of `pattern` in the files under `folders`, with the file and line.
+void ForEachMatch(const std::vector<std::string>& folders, const std::regex& pattern,
+                  const std::function<void(const std::string& place, const std::smatch& match)>& found);
+
+/// The sprites that the scenes and the code in `folders` name outright. Needs a running engine.
+Faults CheckNamedSprites(const std::vector<std::string>& folders);
 
 /// One row of a table, to report faults about.
 class Row {

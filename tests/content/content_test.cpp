@@ -10,6 +10,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <regex>
 
 namespace ruvenhall {
@@ -65,6 +67,42 @@ protected:
     static void ExpectNone(const Faults& faults) {
         EXPECT_TRUE(faults.empty()) << fmt::to_string(fmt::join(faults, "\n"));
     }
+
+    /// Restarts on a copy of the baked content, made of links, in which `edit` changes the text of each file
+    /// that it is given the name of.
+    void UseAlteredContent(const std::map<std::string, std::function<void(std::string&)>>& edits) {
+        namespace fs = std::filesystem;
+        const fs::path baked = Options().contentFolder;
+        for (const auto& entry : fs::recursive_directory_iterator(baked)) {
+            const fs::path copy = content.Path() / entry.path().lexically_relative(baked);
+            if (entry.is_directory())
+                fs::create_directories(copy);
+            else if (const auto edit = edits.find(copy.lexically_relative(content.Path()));
+                     edit != edits.end())
+                content.Write(edit->first, Edited(entry.path(), edit->second));
+            else
+                fs::create_symlink(entry.path(), copy);
+        }
+        UseOwnContent();
+        TextTable::Load();
+    }
+
+    static std::string Edited(const std::filesystem::path& file,
+                              const std::function<void(std::string&)>& edit) {
+        std::ifstream in(file, std::ios::binary);
+        std::string text{std::istreambuf_iterator<char>(in), {}};
+        edit(text);
+        return text;
+    }
+
+    /// Cuts out the first stretch of `text` from `from` up to and with `to`.
+    static std::function<void(std::string&)> Cut(std::string from, std::string to) {
+        return [=](std::string& text) {
+            const std::size_t start = text.find(from);
+            ASSERT_NE(start, std::string::npos) << from;
+            text.erase(start, text.find(to, start) + to.size() - start);
+        };
+    }
 };
 
 TEST_F(Content, TablesLoadWithoutAnErrorLine) {
@@ -82,23 +120,17 @@ TEST_F(Content, TablesAreSound) {
 TEST_F(Content, EveryPictureModelAndEffectIsThere) {
     Load();
     ExpectNone(CheckAssets());
+    ExpectNone(CheckNamedSprites({RUVENHALL_SOURCE_DIR "/src", RUVENHALL_SOURCE_DIR "/content/scenes"}));
 }
 
 TEST_F(Content, EveryMessageThatCodeOrScenesNameHasAText) {
     const std::regex messageId(R"re("(100000\d{4})")re");
     Faults faults;
-    for (const char* folder : {RUVENHALL_SOURCE_DIR "/src", RUVENHALL_SOURCE_DIR "/content"}) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-            std::ifstream file(entry.path());
-            for (std::string line; entry.is_regular_file() && std::getline(file, line);) {
-                if (line.find("\"100000") == std::string::npos)
-                    continue;
-                for (std::sregex_iterator id(line.begin(), line.end(), messageId), end; id != end; ++id)
-                    if (!TextTable::Has(id->str(1)))
-                        faults.push_back(entry.path().string() + ": there is no text " + id->str(1));
-            }
-        }
-    }
+    ForEachMatch({RUVENHALL_SOURCE_DIR "/src", RUVENHALL_SOURCE_DIR "/content"}, messageId,
+                 [&](const std::string& place, const std::smatch& id) {
+                     if (!TextTable::Has(id.str(1)))
+                         faults.push_back(place + ": there is no text " + id.str(1));
+                 });
     ExpectNone(faults);
 }
 
@@ -139,6 +171,34 @@ TEST_F(Content, TheCheckFindsMissingAndUnfitAssets) {
             {"Soldier.csv", 1, 15, "nobody", "Soldier.csv row 1: there is no template Prefab/Object/nobody"},
             {"Soldier.csv", 1, 2, "None", "Soldier.csv row 1: the model has no cfx-portal_open"},
         });
+}
+
+TEST_F(Content, TheCheckFindsAModelWithoutAnAnchorAStateOrAnEvent) {
+    // Soldier 1 is goblin1.
+    UseAlteredContent({{"Prefab/Object/goblin1.xml", Cut(R"(<Object name="dummy_hit")", "/>")},
+                       {"Puppet/goblin1.xml", [](std::string& text) {
+                            Cut(R"(<clip name="Skill")", "</clip>")(text);
+                            Cut(R"(<event time="0.94" name="OnAttackEnd")", "/>")(text);
+                        }}});
+    Load();
+    const Faults faults = CheckAssets();
+    for (const char* fault :
+         {"Soldier.csv row 1: the model has no dummy_hit", "Soldier.csv row 1: the model has no state Skill",
+          "Soldier.csv row 1: Attack does not close with OnAttackEnd"})
+        EXPECT_THAT(faults, Contains(fault));
+    EXPECT_THAT(faults, Not(Contains(HasSubstr("Soldier.csv row 2:"))));
+}
+
+TEST_F(Content, TheCheckFindsASpriteThatScenesOrCodeNameWithoutItsPicture) {
+    TemporaryFolder sources;
+    sources.Write("Game/Panel.xml",
+                  "<Panel>\n  <Sprite sprite=\"Skin_Row\"/> <Sprite sprite=\"Skin_Nowhere\"/>\n"
+                  "  <Include file=\"Shared/Price\" sprite=\"{icon=Skin_Gone}\"/>\n</Panel>\n");
+    sources.Write("ui/panel.cpp", "void Show() { m_sprite->SetSprite(\"Skin_Lost\"); }\n");
+    EXPECT_THAT(CheckNamedSprites({sources.Path()}),
+                testing::UnorderedElementsAre(HasSubstr("Panel.xml line 2: there is no sprite Skin_Nowhere"),
+                                              HasSubstr("Panel.xml line 3: there is no sprite Skin_Gone"),
+                                              HasSubstr("panel.cpp line 1: there is no sprite Skin_Lost")));
 }
 
 } // namespace
