@@ -1,10 +1,13 @@
 #include "app/hosted_game.h"
+#include "foundation/db_records.h"
 #include "play/sample_players.h"
 #include "ui/common/ui_active_mgr.h"
 #include "ui/common/ui_one_popup.h"
 #include "ui/common/ui_popup.h"
+#include "ui/common/ui_system_ad_comment_popup.h"
 #include "ui/growth/ui_gacha_list_popup.h"
 #include "ui/growth/ui_item_info_popup.h"
+#include "ui/growth/ui_new_soldier_popup.h"
 #include "ui/growth/ui_soldier_rank_popup.h"
 #include "ui/growth/ui_soldier_status.h"
 #include "ui/main/ui_cheat.h"
@@ -16,6 +19,7 @@
 #include "ui/rewards/ui_gdpr_popup.h"
 #include "ui/rewards/ui_paid_reward_popup.h"
 #include "ui/rewards/ui_review.h"
+#include "ui/rewards/ui_type_dungeon_reward_panel.h"
 #include "ui/rewards/ui_update_popup.h"
 
 #include <functional>
@@ -32,10 +36,34 @@ protected:
         std::string button = "Esc Sprite";
         /// The popups that lie under it once it is open.
         std::size_t under = 0;
+        /// Whether it goes on the panel stack. The presentations and the dungeon's result stay off it.
+        bool stacked = true;
+        /// The dungeon's result and the doubled carat wait for their button, whatever the back key does.
+        bool backCloses = true;
     };
 
     std::function<void()> By(const std::string& script) {
         return [this, script] { Play(script); };
+    }
+
+    /// Claims the first goal that is ready, which brings the reward stage up with its carat.
+    static void ClaimAchievement() {
+        const auto ready = std::ranges::find_if(Player().Achievement, [](const auto& goal) {
+            return goal->DB->SubType == AchievementSubType::Normal && goal->Success && !goal->Reward;
+        });
+        ASSERT_NE(ready, Player().Achievement.end());
+        Player().RewardAchievement(*ready, AchievementSubType::Normal);
+    }
+
+    /// The doubled carat comes without an ad to a player who has removed them.
+    void DoubleTheCarat() {
+        (*std::ranges::find_if(Player().Achievement, [](const auto& goal) {
+            return goal->DB->SubType == AchievementSubType::Normal && !goal->Reward;
+        }))->Success = true;
+        ClaimAchievement();
+        Player().m_AdFree = true;
+        Play("wait 1\ntap 'Box Reward Panel/Ad Sprite'");
+        Player().m_AdFree = false;
     }
 
     /// The server must know the player before it sends a list.
@@ -78,6 +106,16 @@ protected:
             {"GDPR Panel", [] { Ui().GDPR->SetActive(true); }},
             {"UpdatePanel", [] { Ui().UpdatePopup->SetActive(true, "text"); }, ""},
             {"Cheat Panel", [] { Ui().Cheat->SetActive(true); }, ""},
+            {"Box Reward Panel", [] { ClaimAchievement(); }, "End Sprite", 0, false},
+            {"Box Reward Double Panel", [this] { DoubleTheCarat(); }, "End Sprite", 0, false, false},
+            {"New Soldier Panel",
+             [] { Ui().NewSoldierPopup->SetActive(true, true, false, Player().Soldier[0]); }, "Yes Sprite", 0,
+             false},
+            {"System AD Comment Popup Panel", [] { Ui().SystemADCommentPopup->SetActive(1, true); },
+             "Esc Sprite", 0, false},
+            {"Type Dungeon Reward Panel",
+             [] { Ui().TypeDungeonReward->SetActive(true, false, Player().Dungeon.front()); }, "Yes Sprite",
+             0, false, false},
         };
     }
 };
@@ -95,11 +133,22 @@ TEST_F(EveryPopup, ClosesByItsButtonAndByTheBackKey) {
             popup.open();
             Play("wait 1");
             ASSERT_TRUE(Shown(popup.panel));
-            ASSERT_EQ(stack.size(), popup.under + 1);
+            ASSERT_EQ(stack.size(), popup.under + (popup.stacked ? 1 : 0));
 
-            Play(byButton ? "tap '" + popup.panel + "/" + popup.button + "'" : "key back");
+            const std::string tapButton = "tap '" + popup.panel + "/" + popup.button + "'";
+            if (!byButton && !popup.backCloses) {
+                // The back key finds nothing to close under it and asks whether to quit.
+                Play("key back\nwait 1");
+                ASSERT_TRUE(Shown(popup.panel));
+                if (Shown("Popup Panel"))
+                    Play("tap 'Popup Panel/No Sprite'");
+                Play(tapButton);
+            } else {
+                Play(byButton ? tapButton : "key back");
+            }
             Play("wait 3");
             ASSERT_FALSE(Shown(popup.panel));
+            ASSERT_FALSE(Shown("Box Reward Panel"));
             for (std::size_t i = 0; i < popup.under; ++i)
                 Play("key back");
             ExpectMainScreenUsable();
