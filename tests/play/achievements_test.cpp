@@ -114,6 +114,35 @@ TEST_F(AchievementsTest, YesterdaysAllClearButtonPaysNothingAfterMidnight) {
     EXPECT_FALSE(Goal(AllClear).Reward);
 }
 
+TEST_F(AchievementsTest, TheDailyGoalsAndTheAllClearPayAgainAfterMidnight) {
+    constexpr int FreeBoxGoal = 3;
+    PassTime(DateTime::Now().Date().AddDays(1).AddSeconds(-30) - DateTime::Now());
+    Player().m_AdFree = true;
+    for (int index = 2; index <= 8; ++index)
+        Reach(index, index != FreeBoxGoal);
+    Goal(AllClear).Condition = 6;
+    // The free box waits for a day once it is taken, so it is first taken just after midnight.
+    Player().TimeFreeCoolTime = DateTime::Now().AddSeconds(40);
+    const std::string claimFreeBoxGoal = "tap 'Daily Achievement Cell@2/Reward Sprite'\n" + Collect;
+    const Answers shown = Play(OpenDaily + claimFreeBoxGoal + "tap 'Sub Reward Sprite'\n" + Collect + R"(
+        print "Player Carat Label"
+        tap "Daily Achievement Group/Esc Sprite"
+        wait 45
+    )" + Script("free_box") + "wait 0.5\n" +
+                               OpenDaily + "print 'Player Carat Label'\n" + claimFreeBoxGoal + R"script(
+        print "Player Carat Label"
+        expect "Sub Explain Label" "Complete all daily goals ( 1 / 7 )"
+        expect "Daily Achievement Cell@1/Reward One Label" Start
+    )script");
+    ASSERT_EQ(shown.size(), 3U);
+    EXPECT_EQ(shown[0], "120");
+    EXPECT_EQ(std::stoi(shown[2]) - std::stoi(shown[1]), 20);
+    EXPECT_EQ(Player().m_Carat_New, std::stoi(shown[2]));
+    EXPECT_TRUE(Goal(FreeBoxGoal).Reward);
+    EXPECT_FALSE(Goal(AllClear).Success);
+    EXPECT_EQ(Goal(AllClear).Condition, 1);
+}
+
 TEST_F(AchievementsTest, AnOpenDailyGoalLeadsToWhereItIsPlayed) {
     const auto go = [](int row, const std::string& place) {
         return OpenDaily + "tap 'Daily Achievement Cell@" + std::to_string(row) + "/Reward Sprite'\nuntil '" +

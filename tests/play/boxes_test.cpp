@@ -195,19 +195,7 @@ TEST_F(BoxesTest, TheFreeBoxIsEndedByTheBackKeyAloneWhetherItHoldsAnItemOrASoldi
     int boxes = 0;
     while (boxes < 20 && (ItemCopies() == 0 || soldiers() == soldiersBefore)) {
         Player().TimeFreeCoolTime = {};
-        Play(R"(
-            tap "Time Free Obj"
-            key back
-            wait 1.2
-            key back
-            wait 0.5
-            key back
-            wait 1
-            key back
-            wait 0.1
-            tap "Box Sprite"
-        )",
-             fmt::format("--seed {}", ++boxes));
+        Play(Script("free_box") + "tap 'Box Sprite'", fmt::format("--seed {}", ++boxes));
     }
     EXPECT_LT(boxes, 20);
     EXPECT_EQ(ItemCopies() + soldiers() - soldiersBefore, boxes);

@@ -1,5 +1,8 @@
+#include "foundation/db_mgr.h"
+#include "foundation/enum_names.h"
 #include "play/play_fixture.h"
 #include "runtime/sound_mgr.h"
+#include "widgets/text_table.h"
 
 namespace ruvenhall {
 namespace {
@@ -53,7 +56,14 @@ TEST_F(OptionsPanel, OnlyAConfirmedChangeOfLanguageClosesTheGameAndIsKept) {
     )");
     EXPECT_EQ(Player().m_Language, Language::ZH_S);
 
-    const Answers entry = Play(std::string(openPicker) + "tree Lang_14");
+    // The game starts again in the language that was chosen.
+    const Answers entry = Play(std::string(openPicker) + "print 'Language Panel/Title Label'\ntree Lang_14");
+    TextTable::SetLanguage(NameOf(Language::ZH_S));
+    const std::string title = DBMgr::GetText("1000002565");
+    TextTable::SetLanguage(NameOf(Language::US));
+    ASSERT_FALSE(entry.empty());
+    EXPECT_EQ(entry.front(), title);
+    EXPECT_NE(title, DBMgr::GetText("1000002565"));
     EXPECT_THAT(entry, Contains(HasSubstr("繁體中文")));
     EXPECT_THAT(entry, testing::Not(Contains(HasSubstr("Cover"))));
 }
