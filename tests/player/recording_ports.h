@@ -198,6 +198,7 @@ private:
     }
 
     void StopBattle() override { Record(__func__); }
+    void AbandonBattle() override { Record(__func__); }
     void SetEnemyGold(const BigInteger& gold) override { Record(__func__, gold); }
     void RestartStage() override { Record(__func__); }
     void PlayGlobalSkillEffect() override { Record(__func__); }

@@ -32,6 +32,18 @@ TEST_F(Revival, HonorByStage) {
     }
 }
 
+TEST_F(Revival, EachHonorAttributeCountsInWholePercent) {
+    const DBSkill first{.Type = SkillType::Increase_Revival_Honor, .Value = 12.9f};
+    const DBSkill second{.Type = SkillType::Increase_Revival_Honor, .Value = 3.2f};
+    player.Attribute.clear();
+    player.m_SoldierTeamLevel = 5;
+    player.m_Stage = 30;
+    EXPECT_EQ(std::tuple(player.RevivalHonorBonus(), player.RevivalHonorWithBonus()), std::tuple(50, 300));
+    player.Attribute.push_back(std::make_shared<AttributeCellData>(&first));
+    player.Attribute.push_back(std::make_shared<AttributeCellData>(&second));
+    EXPECT_EQ(std::tuple(player.RevivalHonorBonus(), player.RevivalHonorWithBonus()), std::tuple(65, 330));
+}
+
 TEST_F(Revival, PaysWithTheOldTeamLevelAndStartsTheRunAgain) {
     player.m_Stage = 1000;
     player.m_SoldierTeamLevel = 5;
@@ -45,6 +57,11 @@ TEST_F(Revival, PaysWithTheOldTeamLevelAndStartsTheRunAgain) {
     player.Revival();
     EXPECT_THAT(ports.Take(), ElementsAre("PlayRevivalEffect"));
     GoOn();
+    EXPECT_THAT(ports.Take(),
+                ElementsAre("ShowBalance 2 273334", "ReportLifetimeHonor 272334", "ShowGain 2 272334",
+                            "ShowTeamLevel 10", "ReportRevivals 1", "AbandonBattle", "ShowGain 1 40",
+                            "ShowBalance 1 40", "SetEnemyGold 1", "ResetQuestTab", "SelectTab 0",
+                            "ShowLoadingCover"));
     EXPECT_EQ(player.m_Honor_New, 1000 + 168'108 * 162 / 100);
     EXPECT_EQ(std::tuple(player.m_Stage, player.LastHighStage, player.m_SoldierTeamLevel, player.m_Gold),
               std::tuple(1, 1000, 10, 40));

@@ -58,6 +58,33 @@ TEST_F(Draws, GapInTheTablesCostsNothing) {
     EXPECT_EQ(ports.Count("Present"), 0);
 }
 
+TEST_F(Draws, RevealsAndHandOversPayNothing) {
+    ports.tab = ContentsState::Item;
+    const auto before = Snapshot();
+    EXPECT_FALSE(player.RewardSoldierGacha_LastStep_2(555));
+    EXPECT_TRUE(player.RewardSoldierGacha_LastStep_2(1));
+    EXPECT_TRUE(player.RewardSoldierGacha_LastStep_2(24));
+    EXPECT_TRUE(player.AddEquip_2(1));
+    player.RewardTypeDungeon(true);
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_THAT(ports.Take(), ElementsAre("RevealSoldier false false", "RebuildItemList", "RefreshItemBadge",
+                                          "StopBattle", "PresentDungeonResult true"));
+}
+
+TEST_F(Draws, FreeHonorIsPaidBeforeItIsShown) {
+    std::set<int> honors;
+    for (int i = 0; i < 10'000; ++i) {
+        const BigInteger before = player.m_Honor_New;
+        player.RewardFreeHonor();
+        const int honor = (player.m_Honor_New - before).ToInt();
+        ASSERT_EQ(ports.calls.back(), "PresentReward 102");
+        ASSERT_EQ(ports.reward->Honor, honor);
+        honors.insert(honor);
+        ports.Take();
+    }
+    EXPECT_EQ(std::pair(*honors.begin(), *honors.rbegin()), std::pair(500, 1500));
+}
+
 TEST_F(Boxes, StageDropsATimedBoxUntilTheListIsFull) {
     player.RewardStage();
     EXPECT_THAT(ports.Take(), ElementsAre("HideBonusBox", "PlayBoxDrop 1", "RefreshBadges"));

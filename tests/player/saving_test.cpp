@@ -70,6 +70,16 @@ TEST_F(Saving, FamiliesAndTextsGoToTheirOwnFields) {
     player.highStageReminders[1].id = 88;
     player.MyPaylist.Paylist = {7, 13};
     player.SoldierTeam[0]->Level = 1;
+    const auto item = std::make_shared<ItemCellData>();
+    const auto box = std::make_shared<BoxCellData>();
+    item->m_Index = box->m_Index = Constant::ExplanIndex;
+    item->Explan = box->Explan = true;
+    item->Level = 5;
+    item->Count = 3;
+    box->EndTime = DateTime(99);
+    box->Success = box->Open = true;
+    player.Item.push_back(item);
+    player.Box.push_back(box);
     Advance(1);
 
     const Save save = Unpacked();
@@ -82,6 +92,11 @@ TEST_F(Saving, FamiliesAndTextsGoToTheirOwnFields) {
     EXPECT_EQ(save.LogoutTime, DateTime::Now().Ticks());
     EXPECT_EQ(save.attribu[1]->Index, 25);
     EXPECT_EQ(std::tuple(save.soldierTeam[0]->Index, save.soldierTeam[0]->Level), std::tuple(1'000'000, 0));
+    // A placeholder keeps only its number and, for an item, its copies.
+    EXPECT_EQ(std::tuple(save.item[0]->Index, save.item[0]->Level, save.item[0]->Count, save.item[0]->Explan),
+              std::tuple(1'000'000, 0, 3, true));
+    EXPECT_EQ(std::tuple(save.box[0]->EndTime, save.box[0]->Success, save.box[0]->Open, save.box[0]->Explan),
+              std::tuple(0, false, false, true));
 }
 
 TEST_F(Saving, FailedWriteLeavesTheStateDirtyAndSaysSo) {

@@ -8,18 +8,21 @@ using WholeLife = PlayerFixture;
 
 TEST_F(WholeLife, IsPlayedWithoutAScreenAndLoadsAsItWasSaved) {
     using enum GoodsType;
+    // A new player's first step of the clock is also the first day's reset.
     player.SetGameTime(0.016);
+    EXPECT_EQ(player.m_InitializeTime, player.GameTime);
+    const DateTime firstDay = player.GameTime.Date();
     player.TutorialProgress(TutorialType::Tuto_13);
     FinishTutorial();
 
     for (int i = 0; i < 2; ++i) {
         QuestCellData& quest = *player.Quest[i];
         ASSERT_TRUE(player.SetGold(Gold, SpendType::Minus, quest.CalcOpenGold() + quest.DB->AutoGold));
-        quest.Use = quest.Auto = 1;
-        quest.UpgradeLevel = 1;
-        quest.EndTimeTick = player.GameTime.AddSeconds(quest.CalcEndTime()).Ticks();
-        player.m_LastOpenQuestIndex = quest.DB->Index;
+        player.OpenQuest(quest);
+        quest.Auto = 1;
+        quest.StartRun();
     }
+    EXPECT_EQ(player.m_LastOpenQuestIndex, player.Quest[1]->DB->Index);
 
     SoldierCellData& hero = *player.Soldier[0];
     const BigInteger firstAttack = hero.Status().Attack;
@@ -45,10 +48,14 @@ TEST_F(WholeLife, IsPlayedWithoutAScreenAndLoadsAsItWasSaved) {
         player.LogoutTime = DateTime::Now();
         engine->SetClock(Device::Now() + std::chrono::hours(10));
         player.ChangeTime();
+        const BigInteger gold = player.m_Gold;
         player.IdleAction();
+        EXPECT_GT(player.m_Gold, gold);
         player.SetGameTime(0.016);
         levelUpWhileGoldLasts();
     }
+    EXPECT_GT(player.GameTime.Date(), firstDay);
+    EXPECT_EQ(player.m_InitializeTime.Date(), player.GameTime.Date());
     ASSERT_GE(player.m_Stage, Constant::RevivalStage);
     ASSERT_GE(player.Box.size(), 2U);
     player.RewardBoxAll({player.Box.begin() + 1, player.Box.end()});
