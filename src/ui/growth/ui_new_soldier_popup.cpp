@@ -64,7 +64,7 @@ void UINewSoldierPopup::SetActive(bool isActive, bool todark, bool isupgrade,
 void UINewSoldierPopup::PlayEntrance() {
     Tween::Cancel(*m_stage);
     m_stage->SetScale(0);
-    Tween::Scale(*m_stage, 1, EntranceSeconds).With(Ease::OutBack).Then([this] { m_model.Attack(); });
+    Tween::Scale(*m_stage, 1, EntranceSeconds).With(Ease::OutBack);
 
     const auto fade = [this](float alpha) {
         m_titleLabel->SetAlpha(alpha);
