@@ -3,6 +3,7 @@
 #include "foundation/db_mgr.h"
 #include "foundation/util.h"
 #include "ui/growth/ui_quest.h"
+#include "ui/rewards/ui_player_info_panel.h"
 #include "widgets/panel.h"
 #include "widgets/scroll_view.h"
 #include "widgets/sprite.h"
@@ -163,6 +164,26 @@ TEST_F(GameSceneTest, ARevivalEndsADungeonBattleAndFreesTheTabs) {
     Advance(5);
     EXPECT_EQ(Ui().ContentsState, ContentsState::Quest);
     EXPECT_LT(FindObject("Shop Sprite/Cover").Get<Sprite>().Alpha(), 0.5f);
+}
+
+TEST_F(GameSceneTest, TheRevivalScreenIsReadyAgainAfterARevival) {
+    // Without ads, no interstitial follows the revival.
+    Start([](PlayerMgr& player) { player.m_AdFree = true; });
+    for (int revivals = 1; revivals <= 2; ++revivals) {
+        SCOPED_TRACE(revivals);
+        Player().m_Stage = 30;
+        TapOn("Top UI Group/Revival Sprite");
+        ASSERT_TRUE(Shown("Revival Panel"));
+        EXPECT_FALSE(Shown("Revival Start Cover Sprite"));
+        EXPECT_EQ(FindObject("Revival Panel/Esc Sprite").Get<Sprite>().color, Color{});
+        TapOn("Revival Start Sprite");
+        EXPECT_TRUE(Shown("Revival Start Cover Sprite"));
+        Advance(5);
+        EXPECT_EQ(Player().m_RevivalCount, revivals);
+        EXPECT_FALSE(Shown("Revival Panel"));
+        EXPECT_TRUE(Shown("Player Info Panel"));
+        Ui().PlayerInfo->SetActive(false);
+    }
 }
 
 TEST_F(GameSceneTest, TheRevivalOpensAtStage21AndItsAlarmShowsOnce) {
