@@ -12,8 +12,10 @@
 namespace ruvenhall {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 /// A ranking server that accepts or refuses the version as it is told, and gives one answer to all else.
 class ScriptedServer {
@@ -210,6 +212,20 @@ TEST_F(OnlineTest, ASaveGoesToTheCloudAndComesBackOnAFreshProfile) {
                                         "print 'Player Soldier Team Level Label'"}));
     EXPECT_THAT(answers, ElementsAre(testing::_, DBMgr::GetText("1000000811"), std::to_string(teamLevel)));
     EXPECT_EQ(Player().m_Carat_New, carat);
+}
+
+TEST_F(OnlineTest, AGameLoadedInTheMiddleOfTheTutorialTakesTheGuideAway) {
+    SamplePlayers::Late();
+    Play(Steps({Cloud("Save"), ReadMessage}));
+
+    SamplePlayers::Fresh();
+    Player().m_Tutorial = 0;
+    const Answers shown = Play(Steps(
+        {"until 'Finger Sprite'", Cloud("Load"), "until CloudPanel\nwait 0.5", "tap 'CloudPanel/Yes Sprite'",
+         ReadMessage, "tap 'One Panel/Yes Sprite'\ntap 'Option Panel/Esc Sprite'\nwait 2\ntree"}));
+    EXPECT_THAT(shown, Not(Contains(HasSubstr("Helper Panel"))));
+    EXPECT_THAT(shown, Not(Contains(HasSubstr("Finger Sprite"))));
+    EXPECT_EQ(Player().m_Tutorial, 0b11'1111'1111'1111);
 }
 
 TEST_F(OnlineTest, ADamagedCloudCopyChangesNothingAndCanBeSavedOver) {
