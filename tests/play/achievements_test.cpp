@@ -82,6 +82,15 @@ TEST_F(AchievementsTest, TheCaratIsDoubledAtMostOnce) {
     }
 }
 
+TEST_F(AchievementsTest, ATapOnTheStageAfterABoxStopsTheCountdownWhereItStands) {
+    const std::string readBadge = "print 'TimeAD Label'\n";
+    const Answers shown = Play(Script("free_box") + ClaimFirst + "wait 2\ntap 'Box Reward BG Sprite'\n" +
+                               readBadge + "wait 10\n" + readBadge + Collect);
+    ASSERT_EQ(shown.size(), 2U);
+    // Left running, it would have played its ad over the End button by now.
+    EXPECT_EQ(shown[0], shown[1]);
+}
+
 TEST_F(AchievementsTest, TheLastDailyClaimUnlocksTheAllClear) {
     for (int index = 2; index <= 8; ++index)
         Reach(index, index != 2);
