@@ -1,5 +1,10 @@
 #include "app/game_fixture.h"
+#include "battle/camera_mgr.h"
+#include "battle/fsm_object.h"
 #include "battle/stage_mgr.h"
+#include "engine/camera.h"
+#include "engine/collider.h"
+#include "engine/survey.h"
 #include "foundation/db_mgr.h"
 #include "foundation/util.h"
 #include "ui/growth/ui_quest.h"
@@ -9,6 +14,7 @@
 #include "widgets/sprite.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace ruvenhall {
 namespace {
@@ -138,6 +144,54 @@ TEST_F(GameSceneTest, TheNextStageIsBuiltInTheDarkAndStartsInTheLight) {
     Advance(1);
     EXPECT_EQ(fade.Alpha(), 0);
     EXPECT_EQ(StageMgr::Instance().State, StageState::Start);
+}
+
+/// Where the object's origin is drawn; nothing when it is not drawn at all.
+std::optional<Vec2> OnScreen(const Object& object) {
+    const Survey::Entry* entry = Survey().Find(object);
+    if (!entry)
+        return std::nullopt;
+    return entry->placement.transform * Vec2(0, 0);
+}
+
+bool InsideScreen(Vec2 point) {
+    return point.x >= 0 && point.x <= ScreenWidth && point.y >= 0 && point.y <= ScreenHeight;
+}
+
+// The places that the battle's rules fix by number must lie where the scene's cameras look.
+TEST_F(GameSceneTest, TheDragonTheBonusLabelAndTheFarBaseLandOnScreen) {
+    Start();
+    Step(10);
+    TapOn("Global Skill Sprite");
+    const auto dragon = OnScreen(FindObject("World Effect Camera/Global-NewDragon(Clone)"));
+    ASSERT_TRUE(dragon);
+    EXPECT_NEAR(dragon->x, 0, 1) << "the dragon enters at the left edge";
+    EXPECT_TRUE(InsideScreen(*dragon));
+
+    const Object& box = FindObject("World Box Sprite");
+    while (!box.Get<Collider>().Enabled())
+        StageMgr::Instance().SetBonusBox();
+    Step();
+    TapOn("World Box Sprite");
+    Step();
+    std::optional<Vec2> label;
+    for (const Object* panel : FindObject("ObjectPooling").Children())
+        if (panel->name.starts_with("Gold Drop Panel") && panel->ActiveSelf())
+            label = OnScreen(panel->Find("Gold Label"));
+    ASSERT_TRUE(label) << "the reward is shown";
+    EXPECT_TRUE(InsideScreen(*label));
+    EXPECT_NEAR(label->x, OnScreen(box)->x, 60) << "over the box";
+
+    // The camera goes no farther than 445, and the enemy's base must still be in view there.
+    CameraMgr::Instance().State = false;
+    CameraMgr::Instance().BattleUICamera->Owner().position.x = 445;
+    const FSMObject& base = *Player().EnemyTeamObject.front();
+    for (const Object* point : {&base.Owner(), base.DummyHit.Get(), base.DummyHp.Get()}) {
+        const auto seen = OnScreen(*point);
+        ASSERT_TRUE(seen) << point->name;
+        EXPECT_TRUE(InsideScreen(*seen)) << point->name << " at " << seen->x << ", " << seen->y;
+        EXPECT_LT(seen->x, ScreenWidth - 60) << point->name;
+    }
 }
 
 TEST_F(GameSceneTest, ABattleWonAroundARevivalLeavesTheNewRunAtStage1) {
