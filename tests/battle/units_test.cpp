@@ -47,6 +47,19 @@ TEST_F(Units, WalkIntoReachFightToTheDeathAndWalkOn) {
     EXPECT_THAT((player.m_Gold - gold).ToInt(), testing::AnyOf(2000, 3000));
 }
 
+TEST_F(Units, NeitherStrikeNorStepAtExactlyTheirReach) {
+    const FSMObject& soldier = Place(ObjectTeam::Player, 300);
+    FSMObject& enemy = PlaceDummy(ObjectTeam::Enemy, 400);
+    enemy.Owner().position.x -= enemy.DummyHit->position.x;
+    ASSERT_EQ(X(enemy) + enemy.DummyHit->position.x, 400);
+    Step();
+    EXPECT_EQ(X(soldier), 300);
+    EXPECT_EQ(soldier.Target(), nullptr);
+    // Its way then lies towards the base, and the first step brings the enemy within reach.
+    Step(2);
+    EXPECT_EQ(soldier.Target(), &enemy);
+}
+
 TEST_F(Units, StandStillBehindTheLoadingCover) {
     const FSMObject& soldier = Place(ObjectTeam::Player, 300);
     screen.covered = true;
