@@ -28,9 +28,16 @@ struct Script {
 };
 
 Script ScriptOf(const std::string& language) {
-    // "ZH_T" is the column that mainland devices get, and "ZH_S" the one for Taiwan.
+    // "ZH_T" is the column that mainland devices get, and "ZH_S" the one for Taiwan. Outside the four
+    // languages that write Han characters, none should turn up; the Japanese face stands in.
     static const std::map<std::string, Script> scripts{
-        {"JA", {"ja", "JP"}}, {"KR", {"ko", "KR"}}, {"ZH_T", {"zh-cn", "SC"}}, {"ZH_S", {"zh-tw", "TC"}}};
+        {"KR", {"ko", "KR"}},      {"US", {"en", "JP"}},      {"JA", {"ja", "JP"}}, {"FR", {"fr", "JP"}},
+        {"RU", {"ru", "JP"}},      {"PT", {"pt", "JP"}},      {"DE", {"de", "JP"}}, {"ES", {"es", "JP"}},
+        {"TH", {"th", "JP"}},      {"IT", {"it", "JP"}},      {"ID", {"id", "JP"}}, {"VI", {"vi", "JP"}},
+        {"ZH_T", {"zh-cn", "SC"}}, {"ZH_S", {"zh-tw", "TC"}}, {"MS", {"ms", "JP"}}, {"TR", {"tr", "JP"}},
+        {"HI", {"hi", "JP"}},      {"NL", {"nl", "JP"}},      {"FI", {"fi", "JP"}}, {"NO", {"nb", "JP"}},
+        {"SV", {"sv", "JP"}},      {"DA", {"da", "JP"}},      {"PL", {"pl", "JP"}}, {"CS", {"cs", "JP"}},
+        {"UK", {"uk", "JP"}}};
     const auto found = scripts.find(language);
     return found == scripts.end() ? Script{"en", "JP"} : found->second;
 }

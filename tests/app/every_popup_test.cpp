@@ -22,7 +22,17 @@
 #include "ui/rewards/ui_type_dungeon_reward_panel.h"
 #include "ui/rewards/ui_update_popup.h"
 
+#include "engine/survey.h"
+#include "foundation/enum_names.h"
+#include "widgets/label.h"
+#include "widgets/text_table.h"
+
+#include <fmt/core.h>
+
 #include <functional>
+#include <map>
+#include <ranges>
+#include <regex>
 
 namespace ruvenhall {
 namespace {
@@ -155,6 +165,117 @@ TEST_F(EveryPopup, ClosesByItsButtonAndByTheBackKey) {
         }
     }
 }
+
+/// A text may shrink to fit its box, but not below this size in layout units, which is hard to read on a
+/// phone; one that its scene sets smaller may not shrink at all.
+constexpr float ReadableFont = 13;
+
+/// A device locale that chooses each language.
+const std::map<Language, const char*> Locales{
+    {Language::KR, "ko_KR"},   {Language::US, "en_US"},   {Language::JA, "ja_JP"}, {Language::FR, "fr_FR"},
+    {Language::RU, "ru_RU"},   {Language::PT, "pt_BR"},   {Language::DE, "de_DE"}, {Language::ES, "es_ES"},
+    {Language::TH, "th_TH"},   {Language::IT, "it_IT"},   {Language::ID, "in_ID"}, {Language::VI, "vi_VN"},
+    {Language::ZH_T, "zh_CN"}, {Language::ZH_S, "zh_TW"}, {Language::MS, "ms_MY"}, {Language::TR, "tr_TR"},
+    {Language::HI, "hi_IN"},   {Language::NL, "nl_NL"},   {Language::FI, "fi_FI"}, {Language::NO, "no_NO"},
+    {Language::SV, "sv_SE"},   {Language::DA, "da_DK"},   {Language::PL, "pl_PL"}, {Language::CS, "cs_CZ"},
+    {Language::UK, "uk_UA"}};
+
+/// Enough drags of 400 to reach the end of the longest list.
+constexpr int Pages = 12;
+
+class EveryScreen : public EveryPopup, public testing::WithParamInterface<Language> {
+protected:
+    EveryScreen() { locale = DeviceLocale::Parse(Locales.at(GetParam())); }
+
+    /// Notes the labels on screen that show a raw id or placeholder, leave their box or shrink too far.
+    void Look(std::string_view where) {
+        // The content check makes sure that every id that the game names has a text, so an id on screen is
+        // either one that should have been looked up or one that the game made up.
+        static const std::regex message(R"(100000\d{4})");
+        static const std::regex digits(R"(\d+)");
+        const Survey survey;
+        for (const Survey::Entry& entry : survey.Entries()) {
+            const Label* label = entry.object->TryGet<Label>();
+            if (!label || label->text.empty())
+                continue;
+            const std::string plain = label->PlainText();
+            const SetText set = label->Measure();
+            std::string fault;
+            if (std::regex_match(plain, message) ||
+                (std::regex_match(plain, digits) && TextTable::Has(plain)) ||
+                plain.find("{0}") != std::string::npos || plain.find("(line)") != std::string::npos ||
+                plain.find("\\n") != std::string::npos)
+                fault = "shows a raw text";
+            else if (!set.fits)
+                fault = "leaves its box";
+            else if (set.font < std::min(label->style.font, ReadableFont))
+                fault = fmt::format("shrinks from {} to {:.1f}", label->style.font, set.font);
+            // A label that stays on screen is reported once, where it was first seen.
+            if (!fault.empty())
+                m_faults.try_emplace(fmt::format("{} \"{}\" {}", PathOf(*entry.object), plain, fault), where);
+        }
+    }
+
+    /// Looks, and looks again at every page of the lists on screen.
+    void LookThrough(std::string_view where) {
+        Look(where);
+        for (const char* list : {"Quest Scroll View", "Soldier Scroll View", "Item Scroll View",
+                                 "Dungeon Scroll View", "Shop Scroll View", "Shop Scroll View2",
+                                 "Shop Scroll View3", "Achievement Scroll View", "Scroll View"})
+            for (int page = 0; page < Pages && Shown(list); ++page) {
+                Play(fmt::format("drag '{}' 0 -400\nwait 0.3", list));
+                Look(where);
+            }
+    }
+
+    static std::string PathOf(const Object& object) {
+        std::string path = object.name;
+        for (const Object* above = object.Parent(); above && above->Parent(); above = above->Parent())
+            path = above->name + "/" + path;
+        return path;
+    }
+
+    /// Where each fault was first seen.
+    std::map<std::string, std::string> m_faults;
+};
+
+TEST_P(EveryScreen, ShowsEveryTextWholeAndReadable) {
+    // A new player meets the first scenes and the tutorial.
+    Start([this] { Look("start"); });
+    ASSERT_EQ(Player().m_Language, GetParam());
+    for (int step = 0; step < 40 && !Player().TutorialCompare(TutorialType::Tuto_14); ++step) {
+        Look("tutorial");
+        TakeTheTutorialsNextStep();
+    }
+    driver.reset();
+
+    SaveSample(SamplePlayers::Late);
+    Start();
+    Player().RankingNickname.clear();
+    for (const char* tab : {"Quest", "Soldier", "Equip", "Dungeon", "Shop"}) {
+        Play(fmt::format("tap '{} Sprite'\nwait 1", tab));
+        LookThrough(tab);
+    }
+    for (const char* page : {"Item", "Carat", "Gacha"}) {
+        Play(fmt::format("tap '{} Tab Sprite'\nwait 1", page));
+        LookThrough(page);
+    }
+    Play("tap 'Quest Sprite'");
+    for (const Case& popup : Cases()) {
+        popup.open();
+        Play("wait 1");
+        LookThrough(popup.panel);
+        for (std::size_t i = 0; i <= popup.under; ++i)
+            Play("key back\nwait 1");
+    }
+    for (const auto& [fault, where] : m_faults)
+        ADD_FAILURE() << where << ": " << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(In, EveryScreen,
+                         testing::ValuesIn(std::views::keys(Locales).begin(),
+                                           std::views::keys(Locales).end()),
+                         [](const auto& test) { return std::string(NameOf(test.param)); });
 
 } // namespace
 } // namespace ruvenhall

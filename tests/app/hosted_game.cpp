@@ -6,6 +6,8 @@
 #include "play/sample_players.h"
 #include "ui/common/ui_active_mgr.h"
 
+#include <fmt/core.h>
+
 #include <sstream>
 
 namespace ruvenhall {
@@ -14,6 +16,7 @@ EngineOptions HostedGame::Options() const {
     return {.contentFolder = Resources::InstalledFolder(),
             .dataFolder = data.Path(),
             .clock = m_clock,
+            .locale = locale,
             .seed = 1};
 }
 
@@ -24,9 +27,16 @@ void HostedGame::SaveSample(void (*sample)()) {
     Player().AllSaveBytes(true);
 }
 
-void HostedGame::Start() {
+void HostedGame::Start(const std::function<void()>& look) {
     driver.emplace(Options(), GameOptions{});
     for (int tries = 0; tries < 200 && !Shown("Quest Sprite"); ++tries) {
+        if (look)
+            look();
+        // A Korean player first agrees to both terms, each with its own button.
+        if (Shown("Terms") && !Shown("Top Check Sprite")) {
+            Play("tap 'Top Ok Sprite'\ntap 'Bottom Ok Sprite'\nwait 0.25");
+            continue;
+        }
         // Before the main screen, the lowest button is always the one that leads on.
         const std::vector<Screen::Shown> buttons = Screen().Touchable();
         if (!buttons.empty())
@@ -41,6 +51,18 @@ void HostedGame::Restart(int seconds) {
     m_clock = Device::Now() + std::chrono::seconds(seconds);
     driver->Quit();
     Start();
+}
+
+void HostedGame::TakeTheTutorialsNextStep() {
+    for (const char* button :
+         {"Idle Panel/Yes Sprite", "Popup Panel/No Sprite", "PaidReward Panel/Yes Sprite",
+          "Soldier Buy Popup Panel/Esc Sprite", "Finger Sprite"}) {
+        if (Shown(button)) {
+            Play(fmt::format("tap '{}'\nwait 3", button));
+            return;
+        }
+    }
+    throw std::runtime_error(fmt::format("Nothing leads on from the steps {:#b}", Player().m_Tutorial));
 }
 
 void HostedGame::Play(const std::string& script) {

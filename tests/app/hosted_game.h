@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,10 +23,15 @@ protected:
 
     /// Saves the state that one of `SamplePlayers` makes. No game may be running.
     void SaveSample(void (*sample)());
-    /// Starts the game on the folder as it is, and taps through to the main screen.
-    void Start();
+    /// Starts the game on the folder as it is, and taps through to the main screen; `look` sees every screen
+    /// on the way.
+    void Start(const std::function<void()>& look = {});
     /// Quits, and starts again `seconds` later.
     void Restart(int seconds = 0);
+
+    /// Answers the popup on show, or else taps where the tutorial's finger points. With neither, the player
+    /// is stuck, which throws.
+    void TakeTheTutorialsNextStep();
 
     /// Plays lines of a driver script. One that fails throws.
     void Play(const std::string& script);
@@ -35,6 +41,8 @@ protected:
 
     TemporaryFolder data;
     std::optional<Driver> driver;
+    /// The device's, for the games started from now on.
+    DeviceLocale locale;
 
 private:
     EngineOptions Options() const;

@@ -22,19 +22,6 @@ class Tutorial : public HostedGame, public testing::WithParamInterface<Interrupt
 protected:
     static bool Finished() { return Player().TutorialCompare(TutorialType::Tuto_14); }
 
-    /// Answers the popup on show, or else taps where the finger points. With neither, the player is stuck.
-    void Move() {
-        for (const char* button :
-             {"Idle Panel/Yes Sprite", "Popup Panel/No Sprite", "PaidReward Panel/Yes Sprite",
-              "Soldier Buy Popup Panel/Esc Sprite", "Finger Sprite"}) {
-            if (Shown(button)) {
-                Play(fmt::format("tap '{}'\nwait 3", button));
-                return;
-            }
-        }
-        throw std::runtime_error(fmt::format("Nothing leads on from the steps {:#b}", Player().m_Tutorial));
-    }
-
     /// Whether a popup, an ad or the store lies over the main screen.
     static bool Covered() {
         return std::ranges::none_of(Screen().Touchable(),
@@ -89,12 +76,12 @@ TEST_P(Tutorial, InterruptedAtAnyStepStillEndsWithItsGiftPaidOnce) {
         Start();
         const BigInteger carat = Player().m_Carat_New;
         for (int move = 0; move < before; ++move)
-            Move();
+            TakeTheTutorialsNextStep();
         ASSERT_FALSE(Finished());
 
         Interrupt();
         for (int move = 0; move < 2 * Moves && (!Finished() || Shown("Idle Panel")); ++move)
-            Move();
+            TakeTheTutorialsNextStep();
 
         ASSERT_EQ(Player().m_Tutorial, AllSteps);
         EXPECT_EQ(Player().m_Carat_New, carat + Constant::TutorialCarat);
@@ -112,7 +99,7 @@ TEST_F(Tutorial, GoesOnWhenTheFirstQuestIsOpenedByAutomatingIt) {
     Play("tap 'Auto Quest Gold Sprite'");
     ASSERT_EQ(Player().Quest.front()->Auto, 1);
     for (int move = 1; move < Moves; ++move)
-        Move();
+        TakeTheTutorialsNextStep();
     EXPECT_EQ(Player().m_Tutorial, AllSteps);
 }
 

@@ -32,6 +32,10 @@ void ForEachMatch(const std::vector<std::string>& folders, const std::regex& pat
 /// The sprites that the scenes and the code in `folders` name outright. Needs a running engine.
 Faults CheckNamedSprites(const std::vector<std::string>& folders);
 
+/// The baked text table `csv`: that every language has every text, with the placeholders and colour tags
+/// of the English, in characters that some installed font has, and that every text is shown somewhere.
+Faults CheckTexts(std::string_view csv);
+
 /// One row of a table, to report faults about.
 class Row {
 public:

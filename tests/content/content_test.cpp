@@ -1,5 +1,6 @@
 #include "content_check.h"
 
+#include "engine/resources.h"
 #include "engine/template.h"
 #include "foundation/csv_reader.h"
 #include "support/engine_fixture.h"
@@ -132,6 +133,37 @@ TEST_F(Content, EveryMessageThatCodeOrScenesNameHasAText) {
                          faults.push_back(place + ": there is no text " + id.str(1));
                  });
     ExpectNone(faults);
+}
+
+TEST_F(Content, EveryTextIsThereInEveryLanguageAndCanBeShown) {
+    Load();
+    ExpectNone(CheckTexts(*Resources::Text("Localization")));
+}
+
+TEST_F(Content, TheCheckFindsMissingLostUnshowableAndUnusedTexts) {
+    Load();
+    const std::string table = *Resources::Text("Localization");
+    // The table with one cell replaced; the columns after the id are US, KR, JA, FR, and on in the order of
+    // the languages.
+    const auto changed = [&](std::string_view id, std::size_t column, std::string_view text) {
+        std::string broken = table;
+        std::size_t at = broken.find(fmt::format("\n{},", id)) + 1;
+        for (std::size_t cell = 0; cell <= column; ++cell)
+            at = broken.find(',', at) + 1;
+        broken.replace(at, broken.find_first_of(",\n", at) - at, text);
+        return broken;
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {changed("100001", 1, ""), "KR.txt: there is no text 100001"},
+        {changed("500001", 2, "部隊攻撃力"), "JA.txt 500001: the text has none where English has {0}"},
+        {changed("100003", 3, "[FFD270]Pommes[-]"),
+         "FR.txt 100003: the text has [-] [FFD270] where English has none"},
+        {changed("100002", 6, "Hühner \U0010FFF0"), "DE.txt 100002: no installed font has the character"},
+        {table + "1000099999,Left over" + std::string(24, ',') + "x\n",
+         "US.txt 1000099999: nothing shows this text"},
+    };
+    for (const auto& [broken, fault] : cases)
+        EXPECT_THAT(CheckTexts(broken), Contains(HasSubstr(fault))) << fault;
 }
 
 TEST_F(Content, TheCheckFindsBrokenReferencesAndDraws) {

@@ -6,6 +6,7 @@
 #include "widgets/typewriter.h"
 
 #include <algorithm>
+#include <set>
 
 namespace ruvenhall {
 namespace {
@@ -33,6 +34,14 @@ TEST(Typesetting, HasEveryScript) {
          {"★ ▶", "용병단", "傭兵団です", "佣兵团", "กองทหาร", "दस्ता", "Отряд їґ", "Tiếng Việt", "řłğå"})
         EXPECT_EQ(Typesetter::Measure(text, {}).missingGlyphs, 0) << text;
     EXPECT_GT(Typesetter::Measure("\U0010FFF0", {}).missingGlyphs, 0);
+}
+
+TEST(Typesetting, DrawsHanCharactersInTheFaceOfTheLanguagesRegion) {
+    // These differ in their strokes between Japan, Korea, the mainland and Taiwan.
+    std::set<std::vector<std::uint32_t>> looks;
+    for (const char* language : {"JA", "KR", "ZH_T", "ZH_S"})
+        looks.insert(Typesetter::Set("今令直骨次化", {.font = 60, .language = language}, 1)->image->pixels);
+    EXPECT_EQ(looks.size(), 4U);
 }
 
 TEST(Typesetting, WrapsBeforeItShrinksAndKeepsKoreanWordsWhole) {
