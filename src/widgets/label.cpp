@@ -16,13 +16,19 @@ void Label::Configure(const Settings& settings) {
         pivot.x = style.align == TextStyle::Align::Left ? 0 : 1;
     Drawable::Configure(settings);
 
-    text = settings.Has("caption") ? TextTable::GetPlain(settings.Text("caption")) : settings.Text("text");
+    // A label that names its language shows its caption in that language, whatever the player reads.
+    style.language = settings.Text("language");
+    if (!settings.Has("caption"))
+        text = settings.Text("text");
+    else if (style.language.empty())
+        text = TextTable::GetPlain(settings.Text("caption"));
+    else
+        text = TextTable::GetPlain(settings.Text("caption"), style.language);
     style.font = settings.Number("font", style.font);
     style.wraps = settings.Flag("wrap");
     style.readsTags = settings.Flag("tags", true);
     style.outline = settings.Number("outline", std::max(2.0f, style.font / 8));
     style.outlineColor = settings.Colour("outlineColor", style.outlineColor);
-    style.language = settings.Text("language");
     verticalAlign = settings.Corner("valign").y;
 }
 

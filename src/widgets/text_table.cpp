@@ -42,6 +42,27 @@ void ReplaceAll(std::string& text, std::string_view from, char to) {
         text.replace(at, from.size(), 1, to);
 }
 
+std::string InColumn(std::string_view id, std::size_t column) {
+    const Table& table = TheTable();
+    const auto row = table.rows.find(id);
+    if (row == table.rows.end())
+        return std::string(id);
+    const std::string_view text = Cell(row->second, column);
+    return std::string(text.empty() ? Cell(row->second, 0) : text);
+}
+
+std::string Plain(std::string text) {
+    ReplaceAll(text, "(line)", '\n');
+    ReplaceAll(text, "(comma)", ',');
+    return text;
+}
+
+std::size_t ColumnOf(std::string_view language) {
+    const Table& table = TheTable();
+    const auto found = std::ranges::find(table.languages, language);
+    return found == table.languages.end() ? 0 : found - table.languages.begin();
+}
+
 } // namespace
 
 void TextTable::Load() {
@@ -72,8 +93,7 @@ void TextTable::LoadFrom(std::string_view csv) {
 void TextTable::SetLanguage(std::string_view name) {
     Table& table = TheTable();
     table.language = name;
-    const auto found = std::ranges::find(table.languages, name);
-    table.column = found == table.languages.end() ? 0 : found - table.languages.begin();
+    table.column = ColumnOf(name);
 }
 
 const std::string& TextTable::CurrentLanguage() {
@@ -89,19 +109,15 @@ bool TextTable::Has(std::string_view id) {
 }
 
 std::string TextTable::Get(std::string_view id) {
-    const Table& table = TheTable();
-    const auto row = table.rows.find(id);
-    if (row == table.rows.end())
-        return std::string(id);
-    const std::string_view text = Cell(row->second, table.column);
-    return std::string(text.empty() ? Cell(row->second, 0) : text);
+    return InColumn(id, TheTable().column);
 }
 
 std::string TextTable::GetPlain(std::string_view id) {
-    std::string text = Get(id);
-    ReplaceAll(text, "(line)", '\n');
-    ReplaceAll(text, "(comma)", ',');
-    return text;
+    return Plain(Get(id));
+}
+
+std::string TextTable::GetPlain(std::string_view id, std::string_view language) {
+    return Plain(InColumn(id, ColumnOf(language)));
 }
 
 } // namespace ruvenhall

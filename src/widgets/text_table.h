@@ -22,5 +22,7 @@ bool Has(std::string_view id);
 std::string Get(std::string_view id);
 /// The same with "(line)" and "(comma)" turned into what they stand for.
 std::string GetPlain(std::string_view id);
+/// The same in the named language, whichever is current; an unknown name gives the first language.
+std::string GetPlain(std::string_view id, std::string_view language);
 
 } // namespace ruvenhall::TextTable

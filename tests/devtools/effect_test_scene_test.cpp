@@ -1,31 +1,17 @@
 #include "battle/fsm_object.h"
-#include "driver/driver.h"
-#include "driver/script.h"
-#include "engine/resources.h"
+#include "devtools/developer_scene.h"
 #include "foundation/db_mgr.h"
-#include "support/engine_fixture.h"
 
 #include <filesystem>
-#include <sstream>
 
 namespace ruvenhall {
 namespace {
 
-class EffectTest : public testing::Test {
+class EffectTest : public DeveloperScene {
 protected:
-    EffectTest() { Play("wait 0.1"); }
-
-    void Play(const std::string& commands) {
-        std::istringstream script(commands);
-        std::ostringstream answers;
-        PlayScript(driver, script, "script", answers);
-    }
+    EffectTest() : DeveloperScene("EffectTest", "wait 0.1") {}
 
     static std::vector<Object*> Models() { return FindObject("World").Children(); }
-
-    TemporaryFolder data;
-    Driver driver{{.contentFolder = Resources::InstalledFolder(), .dataFolder = data.Path()},
-                  {.scene = "EffectTest"}};
 };
 
 TEST_F(EffectTest, EveryModelAttacksUsesItsSkillAndComesToRest) {
