@@ -1,13 +1,14 @@
 #include "engine/canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ruvenhall {
 
 namespace {
 
 std::uint8_t Byte(float channel) {
-    return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
 }
 
 } // namespace

@@ -137,6 +137,7 @@ void World::Sweep() {
 
     // All are taken out before any is freed, since one of them may lie under another.
     std::vector<std::unique_ptr<Object>> dead;
+    dead.reserve(doomed.size());
     for (Object* object : doomed)
         dead.push_back(object->Detach());
     doomed.clear();

@@ -41,7 +41,7 @@ SupportDesk::SupportDesk(const std::string& dataFolder)
 ResponseCsNameCreate SupportDesk::Answer(const RequestCsNameCreate& request) {
     if (request.packageName != BuildSettings::AppId)
         return {Refused};
-    const ResponseCsNameCreate reply{{}, NewSupportId()};
+    ResponseCsNameCreate reply{{}, NewSupportId()};
     const std::scoped_lock lock(m_mutex);
     m_issue.With(reply.csName).Run();
     return reply;

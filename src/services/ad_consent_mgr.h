@@ -10,6 +10,7 @@ namespace ruvenhall {
 /// on, for the options panel's privacy form.
 class AdConsentMgr : public Component {
 public:
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): the name that the game has always used
     static inline Handle<AdConsentMgr> _Instance;
 
     /// `onComplete` runs when the form is dismissed, with the error's message if there was one.

@@ -5,7 +5,8 @@
 #include <memory>
 #include <string>
 
-using PangoLayout = struct _PangoLayout;
+// Pango's own name for it, declared here so that only the layout's source sees Pango.
+using PangoLayout = struct _PangoLayout; // NOLINT(bugprone-reserved-identifier)
 
 namespace ruvenhall {
 

@@ -26,7 +26,7 @@ Object& Build(std::string_view name, Object& parent) {
 }
 
 /// The action is a copy, since it may open the next card.
-void Close(Object& card, std::function<void()> action) {
+void Close(Object& card, std::function<void()> action) { // NOLINT(performance-unnecessary-value-param)
     card.Destroy();
     if (action)
         action();
