@@ -53,6 +53,23 @@ TEST_F(MainScreenTest, TheBackKeyWalksTheStackAndThenAsksToQuit) {
     EXPECT_THAT(outcome.errors, testing::HasSubstr("wait 1: the game has quit"));
 }
 
+TEST_F(MainScreenTest, TheQuitQuestionSitsBelowTheMiddleAdAndNoTakesTheAdAway) {
+    Save();
+    const Outcome outcome = Run(R"(
+        until "Quest Sprite"
+        key back
+        wait 0.5
+        tree "Popup Panel"
+        tree "Middle Banner"
+        tap "Popup Panel/No Sprite"
+        wait 0.5
+        tree "Middle Banner"
+    )");
+    EXPECT_THAT(outcome.answers, testing::Contains("Popup Panel (360, 840)"));
+    EXPECT_THAT(outcome.answers, testing::Contains(testing::StartsWith("Middle Banner (360, ")));
+    EXPECT_THAT(outcome.errors, testing::HasSubstr("tree \"Middle Banner\": \"Middle Banner\" is not shown"));
+}
+
 TEST_F(MainScreenTest, TheFreeBoxPaysOnceADay) {
     EXPECT_THAT(Play("tap 'Time Free Obj'\nwait 0.5\nprint 'Time Free time Label'"), ElementsAre("23:59:59"));
     EXPECT_GT(Player().m_Honor_New + Player().m_Carat_New, 1000);
