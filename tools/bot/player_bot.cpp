@@ -1,0 +1,334 @@
+#include "bot/player_bot.h"
+
+#include "battle/stage_mgr.h"
+#include "driver/screen.h"
+#include "driver/script.h"
+#include "foundation/util.h"
+#include "player/player_mgr.h"
+#include "widgets/label.h"
+#include "widgets/sprite.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <sstream>
+
+namespace ruvenhall {
+
+namespace {
+
+/// The story's two pages and the tutorial, tapping where the finger points.
+constexpr std::string_view FirstMinute = R"(
+    until "Skip Sprite"
+    tap "Skip Sprite"
+    until "Skip Sprite"
+    tap "Skip Sprite"
+    until "Finger Sprite"
+    wait 1
+    tap "Finger Sprite"
+    tap "Finger Sprite"
+    tap "Finger Sprite"
+    wait 1
+    tap "Finger Sprite"
+    wait 1
+    tap "Finger Sprite"
+    wait 1
+    tap "Finger Sprite"
+    wait 1
+    tap "Finger Sprite"
+    wait 1
+    tap "Soldier Buy Popup Panel/Esc Sprite"
+    wait 1
+    tap "Finger Sprite"
+    wait 1
+    tap "Finger Sprite"
+    wait 1
+    tap "PaidReward Panel/Yes Sprite"
+    wait 3
+)";
+
+/// What closes the popups that the game puts up by itself or at the end of something the bot did, in the
+/// order in which they are tried. None of them spends anything.
+/// A question is declined, as the quit question must be; the results that only confirm say yes.
+constexpr std::string_view Closers[] = {"Ad Close",   "Box Reward BG Sprite", "End Sprite",
+                                        "No Sprite",  "Yes Sprite",           "Review Panel/Esc Sprite",
+                                        "Esc Sprite", "Close Sprite"};
+
+/// How long the squad may go without a new best stage before a revival pays better than waiting.
+constexpr double StallSeconds = 180;
+constexpr double RecordEverySeconds = 60;
+
+bool IsNamed(const Object& object, std::string_view name) {
+    const std::string_view own = object.name;
+    return own.starts_with(name) && (own.size() == name.size() || own.substr(name.size()) == "(Clone)");
+}
+
+const Object* Above(const Object& object, std::string_view name) {
+    for (const Object* above = object.Parent(); above; above = above->Parent())
+        if (IsNamed(*above, name))
+            return above;
+    return nullptr;
+}
+
+std::string LastName(std::string_view path) {
+    return std::string(path.substr(path.rfind('/') + 1));
+}
+
+/// The balance that pays for what `button` offers: honor when it shows the honor coin, else gold.
+std::string_view CurrencyOf(Object& button) {
+    std::string_view currency = "Gold";
+    button.Visit([&](Object& object) {
+        if (const Sprite* sprite = object.TryGet<Sprite>(); sprite && object.ActiveInHierarchy()) {
+            if (sprite->SpriteName() == "Common_Money_Honor")
+                currency = "Honor";
+            else if (sprite->SpriteName() == "Common_Money_Carat")
+                currency = "Carat";
+        }
+    });
+    return currency;
+}
+
+std::optional<BigInteger> Amount(std::string_view text) {
+    if (text.empty() || text.front() < '0' || text.front() > '9')
+        return std::nullopt;
+    return Util::ParseBigInteger(text);
+}
+
+} // namespace
+
+void PlayerBot::Begin() {
+    std::istringstream script{std::string(FirstMinute)};
+    std::ostringstream answers;
+    PlayScript(m_driver, script, "the first minute", answers);
+    Record();
+}
+
+void PlayerBot::Wait(double seconds) {
+    for (auto frame = std::llround(seconds * Driver::FramesPerSecond); frame > 0; --frame) {
+        if (m_driver.HasQuit())
+            throw std::runtime_error("the game has quit");
+        m_driver.Step();
+        ++m_frames;
+        // A battle ends when its outcome is known; the time since the last one is how long it was fought.
+        const bool ending = StageMgr::Instance().WinLoseType != WinType::None;
+        if (ending && !m_battleEnding) {
+            m_progress.longestBattleSeconds =
+                std::max(m_progress.longestBattleSeconds, PlayedSeconds() - m_lastBattleEnd);
+            m_lastBattleEnd = PlayedSeconds();
+        }
+        m_battleEnding = ending;
+        if (PlayedSeconds() - m_lastRecord >= RecordEverySeconds)
+            Record();
+    }
+}
+
+bool PlayerBot::TapIfShown(std::string_view path) {
+    const std::string name = LastName(path);
+    for (const Screen::Shown& shown : Screen().Touchable())
+        if (IsNamed(*shown.object, name) && (name.size() == path.size() || !Screen().FindAll(path).empty())) {
+            m_driver.Tap(shown.centre);
+            m_frames += 2;
+            return true;
+        }
+    return false;
+}
+
+void PlayerBot::Dismiss() {
+    for (int round = 0; round < 12; ++round) {
+        const auto closes = [this](std::string_view closer) { return TapIfShown(closer); };
+        if (!std::ranges::any_of(Closers, closes))
+            return;
+        Wait(0.6);
+    }
+}
+
+int PlayerBot::BuyAffordable(std::string_view button, std::string_view priceLabel) {
+    int bought = 0;
+    for (; bought < 400; ++bought) {
+        const Screen screen;
+        const std::vector<Screen::Shown> touchable = screen.Touchable();
+        std::optional<Vec2> cheapest;
+        BigInteger lowest;
+        for (const Screen::Shown& label :
+             screen.FindAll(std::string(button) + "/" + std::string(priceLabel))) {
+            const Object* owner = Above(*label.object, button);
+            const auto reachable = std::ranges::find_if(
+                touchable, [owner](const Screen::Shown& shown) { return shown.object == owner; });
+            const std::optional<BigInteger> price = Amount(label.object->Get<Label>().PlainText());
+            if (!owner || reachable == touchable.end() || !price)
+                continue;
+            const std::string_view currency = CurrencyOf(*reachable->object);
+            if (currency == "Carat")
+                continue;
+            const std::optional<BigInteger> balance =
+                Amount(screen.FindLabel(fmt::format("Goods Group/{} Label", currency)).PlainText());
+            if (balance && *price <= *balance && (!cheapest || *price < lowest)) {
+                cheapest = reachable->centre;
+                lowest = *price;
+            }
+        }
+        if (!cheapest)
+            break;
+        m_driver.Tap(*cheapest);
+        m_frames += 2;
+        m_progress.purchases.push_back(PlayedSeconds());
+        Wait(0.1);
+    }
+    return bought;
+}
+
+void PlayerBot::BuyInList(std::string_view tab, std::string_view list, std::string_view button,
+                          std::string_view priceLabel) {
+    if (!TapIfShown(fmt::format("Bottom UI Group/{} Sprite", tab)))
+        return;
+    Wait(0.5);
+    // Page down the list and back up, buying on every page.
+    for (const float direction : {-1.0f, 1.0f})
+        for (int page = 0; page < 6; ++page) {
+            BuyAffordable(button, priceLabel);
+            const std::vector<Screen::Shown> view = Screen().FindAll(list);
+            if (view.empty())
+                return;
+            m_driver.Drag(view.front().centre, {0, direction * 330});
+            m_frames += 23;
+            Wait(0.3);
+        }
+}
+
+void PlayerBot::RunQuests() {
+    if (!TapIfShown("Bottom UI Group/Quest Sprite"))
+        return;
+    Wait(0.3);
+    for (const float direction : {-1.0f, 1.0f})
+        for (int page = 0; page < 8; ++page) {
+            // A quest that waits for a tap shows its flag.
+            for (const Screen::Shown& flag : Screen().FindAll("Quest Row/Touch Label"))
+                if (const Object* row = Above(*flag.object, "Quest Row"))
+                    for (const Screen::Shown& picture : Screen().FindAll("Quest Row/Quest Texture"))
+                        if (Above(*picture.object, "Quest Row") == row) {
+                            m_driver.Tap(picture.centre);
+                            m_frames += 2;
+                        }
+            BuyAffordable("Quest Gold Sprite", "Upgrade Price Label");
+            BuyAffordable("Auto Quest Gold Sprite", "Auto Quest Gold Label");
+            const std::vector<Screen::Shown> view = Screen().FindAll("Quest Scroll View");
+            if (view.empty())
+                return;
+            m_driver.Drag(view.front().centre, {0, direction * 330});
+            m_frames += 23;
+            Wait(0.2);
+        }
+}
+
+void PlayerBot::UseSkills() {
+    TapIfShown("Global Skill Cover Sprite");
+    Wait(0.3);
+    Dismiss();
+}
+
+void PlayerBot::ClaimAchievements() {
+    for (const std::string_view list : {"Achievement Sprite", "Daily Achievement Sprite"}) {
+        if (!TapIfShown(list))
+            continue;
+        Wait(0.5);
+        for (int claim = 0; claim < 20 && TapIfShown("Reward Sprite"); ++claim) {
+            Wait(1);
+            TapIfShown("End Sprite");
+            Wait(0.5);
+        }
+        Dismiss();
+    }
+}
+
+void PlayerBot::EnterDungeon() {
+    if (!TapIfShown("Bottom UI Group/Dungeon Sprite"))
+        return;
+    Wait(1);
+    const Screen screen;
+    const std::string entries = screen.FindLabel("Dungeon Group/Name Label").PlainText();
+    // "Entries : 1 / 1 (00:00)": nothing to do before an entry is back.
+    if (entries.find(": 0 /") != std::string::npos)
+        return;
+    const int row = 1 + m_nextDungeon++ % 4;
+    if (!TapIfShown(fmt::format("Open Sprite@{}", row)))
+        return;
+    Wait(1);
+    for (int second = 0; second < 40 && !TapIfShown("Ad Close"); ++second)
+        Wait(1);
+    for (int second = 0; second < 300; ++second) {
+        for (const std::string_view outcome : {"Win Sprite", "Lose Sprite"})
+            if (!Screen().FindAll(outcome).empty()) {
+                m_progress.dungeons.push_back({.day = (PlayedSeconds() + m_awaySeconds) / 86400,
+                                               .row = row,
+                                               .won = outcome == "Win Sprite"});
+                Wait(0.5);
+                TapIfShown("Yes Sprite");
+                Wait(3);
+                return;
+            }
+        Wait(1);
+    }
+}
+
+void PlayerBot::ReviveIfStalled() {
+    const PlayerMgr& player = PlayerMgr::Instance();
+    if (player.m_HighStage > m_bestSeen) {
+        m_bestSeen = player.m_HighStage;
+        m_lastNewBest = PlayedSeconds();
+    }
+    if (PlayedSeconds() - m_lastNewBest < StallSeconds || !TapIfShown("Revival Sprite"))
+        return;
+    Wait(0.5);
+    if (!TapIfShown("Revival Start Sprite")) {
+        Dismiss();
+        return;
+    }
+    for (int second = 0; second < 10 && Screen().FindAll("Review Panel").empty(); ++second)
+        Wait(1);
+    Wait(1.5);
+    TapIfShown("Review Panel/Esc Sprite");
+    m_progress.revivalMinutes.push_back(PlayedSeconds() / 60);
+    m_bestSeen = 0;
+    m_lastNewBest = PlayedSeconds();
+    Wait(1);
+}
+
+void PlayerBot::Sit(double minutes) {
+    const double end = PlayedSeconds() + minutes * 60;
+    while (PlayedSeconds() < end) {
+        Dismiss();
+        RunQuests();
+        BuyInList("Soldier", "Soldier Scroll View", "Soldier Gold Sprite", "Upgrade Price Label");
+        RunQuests();
+        UseSkills();
+        ClaimAchievements();
+        EnterDungeon();
+        Dismiss();
+        ReviveIfStalled();
+        TapIfShown("Bottom UI Group/Quest Sprite");
+        Wait(8);
+    }
+}
+
+void PlayerBot::Away(double hours) {
+    m_driver.Away(hours * 3600);
+    m_awaySeconds += hours * 3600;
+    Wait(2);
+    Dismiss();
+}
+
+void PlayerBot::Record() {
+    const PlayerMgr& player = PlayerMgr::Instance();
+    m_lastRecord = PlayedSeconds();
+    m_progress.curve.push_back({.playedMinutes = PlayedSeconds() / 60,
+                                .day = (PlayedSeconds() + m_awaySeconds) / 86400,
+                                .stage = player.m_Stage,
+                                .bestStage = std::max(player.m_HighStage, player.LastHighStage),
+                                .revivals = player.m_RevivalCount,
+                                .gold = Util::ParseString(player.m_Gold),
+                                .honor = Util::ParseString(player.m_Honor_New)});
+}
+
+} // namespace ruvenhall

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "driver/driver.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ruvenhall {
+
+class Screen;
+
+/// How a player's game went, as the bot saw it.
+struct Progress {
+    struct Point {
+        double playedMinutes = 0;
+        /// Days since the first start, absences included.
+        double day = 0;
+        int stage = 0;
+        int bestStage = 0;
+        int revivals = 0;
+        std::string gold;
+        std::string honor;
+    };
+    struct DungeonTry {
+        double day = 0;
+        int row = 0;
+        bool won = false;
+    };
+
+    std::vector<Point> curve;
+    /// The moments of play, in seconds, at which something was bought.
+    std::vector<double> purchases;
+    std::vector<double> revivalMinutes;
+    std::vector<DungeonTry> dungeons;
+    double longestBattleSeconds = 0;
+};
+
+/// Plays the real game as a sensible player who pays nothing: it runs and levels the quests, levels its
+/// soldiers, uses the skill, enters dungeons, claims what it has earned and revives once the squad stalls.
+/// It acts only by the driver's taps and drags, and decides by what the screen shows.
+class PlayerBot {
+public:
+    explicit PlayerBot(Driver& driver) : m_driver(driver) {}
+
+    /// From the first start through the story and the tutorial.
+    void Begin();
+    /// Plays for `minutes` with the game in front.
+    void Sit(double minutes);
+    /// Leaves the game in the background.
+    void Away(double hours);
+
+    const Progress& Result() const { return m_progress; }
+
+private:
+    /// Lets game time pass while the bot watches the battles.
+    void Wait(double seconds);
+    bool TapIfShown(std::string_view path);
+    /// Closes whatever the game has put up: results, rewards, ads and offers.
+    void Dismiss();
+    /// Buys what `button` offers in the list that is shown, the cheapest first, while it can be afforded.
+    int BuyAffordable(std::string_view button, std::string_view priceLabel);
+    /// The same, over every page of a list.
+    void BuyInList(std::string_view tab, std::string_view list, std::string_view button,
+                   std::string_view priceLabel);
+    void RunQuests();
+    void UseSkills();
+    void ClaimAchievements();
+    void EnterDungeon();
+    void ReviveIfStalled();
+    void Record();
+
+    double PlayedSeconds() const { return static_cast<double>(m_frames) / Driver::FramesPerSecond; }
+
+    Driver& m_driver;
+    Progress m_progress;
+    std::int64_t m_frames = 0;
+    double m_awaySeconds = 0;
+    double m_lastBattleEnd = 0;
+    bool m_battleEnding = false;
+    double m_lastRecord = -1e9;
+    double m_lastNewBest = 0;
+    int m_bestSeen = 0;
+    int m_nextDungeon = 0;
+};
+
+} // namespace ruvenhall
