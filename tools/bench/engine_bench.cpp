@@ -10,12 +10,17 @@
 namespace ruvenhall {
 namespace {
 
-/// An undrawn frame with 20 puppets that attack without pause and 3,000 widgets that have nothing to do.
+/// An undrawn frame with 20 puppets that attack without pause and 3,000 widgets that have nothing to do. The
+/// argument adds as many more puppets under a hidden parent, which should cost nothing.
 void IdleFrame(benchmark::State& state) {
     Engine engine({.contentFolder = Resources::InstalledFolder()});
     Settings model = Settings::Load("Prefab/Object/knight4")->children.at(1);
     model.children.resize(1);
     const Template figure(model);
+    Object& hidden = Object::Create("Hidden");
+    hidden.SetActive(false);
+    for (int i = 0; i < state.range(0); ++i)
+        figure.Instantiate(&hidden).Get<Puppet>().Play("Walk");
     for (int i = 0; i < 20; ++i) {
         auto& puppet = figure.Instantiate().Get<Puppet>();
         puppet.onEvent = [&puppet](std::string_view name, int) {
@@ -30,7 +35,7 @@ void IdleFrame(benchmark::State& state) {
     for ([[maybe_unused]] auto frame : state)
         engine.Step(1.0f / 60);
 }
-BENCHMARK(IdleFrame);
+BENCHMARK(IdleFrame)->Arg(0)->Arg(1000);
 
 } // namespace
 } // namespace ruvenhall
