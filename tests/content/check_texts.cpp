@@ -13,6 +13,20 @@ constexpr std::int64_t DungeonNames = 1'000'000'203;
 
 using TextId = std::int64_t;
 
+/// Common characters that only one of the two Chinese scripts writes, each beside its counterpart.
+constexpr std::string_view TraditionalOnly =
+    "個們這來時會說為與實點開關門問間學國過還發對變無錢寶裝戰擊領獎勵級強敵傷從雙進選擇讀儲頁"
+    "買賣費廣號幣鑽靈傭隊務轉龍劍錄獲數經驗際讓歡邊";
+constexpr std::string_view SimplifiedOnly =
+    "个们这来时会说为与实点开关门问间学国过还发对变无钱宝装战击领奖励级强敌伤从双进选择读储页"
+    "买卖费广号币钻灵佣队务转龙剑录获数经验际让欢边";
+
+/// The characters of the other script, for the two Chinese columns: mainland devices get "ZH_T", which holds
+/// Simplified Chinese, and Taiwanese ones "ZH_S", which holds Traditional.
+std::string_view ForeignScript(std::string_view language) {
+    return language == "ZH_T" ? TraditionalOnly : language == "ZH_S" ? SimplifiedOnly : std::string_view();
+}
+
 /// The baked table, cut into cells: the language names, and every id's texts in their order.
 struct Table {
     std::vector<std::string> languages;
@@ -148,8 +162,13 @@ Faults CheckTexts(std::string_view csv) {
             if (const auto marks = Marks(text), english = Marks(texts.front()); marks != english)
                 faults.push_back(fmt::format("{}.txt {}: the text has {} where English has {}", language, id,
                                              Listed(marks), Listed(english)));
-            for (const std::string& character : Characters(text))
+            const std::string_view foreign = ForeignScript(language);
+            for (const std::string& character : Characters(text)) {
                 characters.emplace(character, id);
+                if (character.size() > 1 && foreign.find(character) != std::string_view::npos)
+                    faults.push_back(fmt::format("{}.txt {}: \"{}\" belongs to the other Chinese script",
+                                                 language, id, character));
+            }
         }
         CheckGlyphs(faults, language, characters);
     }

@@ -33,7 +33,8 @@ void ForEachMatch(const std::vector<std::string>& folders, const std::regex& pat
 Faults CheckNamedSprites(const std::vector<std::string>& folders);
 
 /// The baked text table `csv`: that every language has every text, with the placeholders and colour tags
-/// of the English, in characters that some installed font has, and that every text is shown somewhere.
+/// of the English, in characters that some installed font has and, in Chinese, of its column's script, and
+/// that every text is shown somewhere.
 Faults CheckTexts(std::string_view csv);
 
 /// One row of a table, to report faults about.

@@ -140,7 +140,7 @@ TEST_F(Content, EveryTextIsThereInEveryLanguageAndCanBeShown) {
     ExpectNone(CheckTexts(*Resources::Text("Localization")));
 }
 
-TEST_F(Content, TheCheckFindsMissingLostUnshowableAndUnusedTexts) {
+TEST_F(Content, TheCheckFindsMissingLostUnshowableMixedAndUnusedTexts) {
     Load();
     const std::string table = *Resources::Text("Localization");
     // The table with one cell replaced; the columns after the id are US, KR, JA, FR, and on in the order of
@@ -159,6 +159,8 @@ TEST_F(Content, TheCheckFindsMissingLostUnshowableAndUnusedTexts) {
         {changed("100003", 3, "[FFD270]Pommes[-]"),
          "FR.txt 100003: the text has [-] [FFD270] where English has none"},
         {changed("100002", 6, "Hühner \U0010FFF0"), "DE.txt 100002: no installed font has the character"},
+        {changed("900001", 12, "木寶箱"), "ZH_T.txt 900001: \"寶\" belongs to the other Chinese script"},
+        {changed("900001", 13, "木宝箱"), "ZH_S.txt 900001: \"宝\" belongs to the other Chinese script"},
         {table + "1000099999,Left over" + std::string(24, ',') + "x\n",
          "US.txt 1000099999: nothing shows this text"},
     };
