@@ -10,8 +10,8 @@ using namespace std::chrono;
 // Writes a ready-made save for `ruvenhall-drive --data FOLDER --clock 2030-01-01T12:00:00`.
 int main(int argc, char** argv) {
     const std::string_view kind = argc == 3 ? argv[1] : "";
-    if (kind != "fresh" && kind != "late") {
-        Console::Error("Usage: ruvenhall-sample-save fresh|late FOLDER");
+    if (kind != "fresh" && kind != "late" && kind != "top") {
+        Console::Error("Usage: ruvenhall-sample-save fresh|late|top FOLDER");
         return 1;
     }
     const Engine engine({.contentFolder = Resources::InstalledFolder(),
@@ -20,8 +20,10 @@ int main(int argc, char** argv) {
     SamplePlayers::Prepare();
     if (kind == "fresh")
         SamplePlayers::Fresh();
-    else
+    else if (kind == "late")
         SamplePlayers::Late();
+    else
+        SamplePlayers::Top();
     PlayerMgr::Instance().AllSaveBytes(true);
     return 0;
 }

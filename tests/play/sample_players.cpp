@@ -90,4 +90,22 @@ void Late() {
     player.UpdateAchievement(AchievementType::StageClear, player.m_HighStage);
 }
 
+void Top() {
+    Late();
+    PlayerMgr& player = PlayerMgr::Instance();
+    player.m_Stage = player.m_HighStage = player.LastHighStage = Constant::Max_LimitLevel;
+    player.m_SoldierTeamLevel = Constant::MaxSoldierTeamLevel;
+    for (const auto& soldier : player.Soldier) {
+        soldier->Level = Constant::MaxSoldierLevel;
+        soldier->Enchant = Constant::MaxSoldierEnchant;
+        soldier->Transcend = Constant::MaxSoldierTranscend;
+    }
+    for (const auto& quest : player.Quest)
+        quest->UpgradeLevel = Constant::MaxQuestLevel;
+    for (const auto& item : player.Item)
+        item->Level = item->skill ? item->skill->MaxLevel : item->Level;
+    for (const auto& attribute : player.Attribute)
+        attribute->Level = attribute->DB->MaxLevel;
+}
+
 } // namespace ruvenhall::SamplePlayers

@@ -10,5 +10,7 @@ void Prepare();
 void Fresh();
 /// A player of many revivals, with a full squad, every quest, item and kind of box, and long numbers.
 void Late();
+/// A late player at the last stage with every soldier, quest, item and attribute at its top level.
+void Top();
 
 } // namespace ruvenhall::SamplePlayers

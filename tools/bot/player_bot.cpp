@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -179,47 +180,51 @@ int PlayerBot::BuyAffordable(std::string_view button, std::string_view priceLabe
     return bought;
 }
 
-void PlayerBot::BuyInList(std::string_view tab, std::string_view list, std::string_view button,
-                          std::string_view priceLabel) {
-    if (!TapIfShown(fmt::format("Bottom UI Group/{} Sprite", tab)))
-        return;
-    Wait(0.5);
-    // Page down the list and back up, buying on every page.
+void PlayerBot::OnEveryPage(std::string_view list, int pages, const std::function<void()>& act) {
+    // Down the list and back up.
     for (const float direction : {-1.0f, 1.0f})
-        for (int page = 0; page < 6; ++page) {
-            BuyAffordable(button, priceLabel);
+        for (int page = 0; page < pages; ++page) {
+            act();
             const std::vector<Screen::Shown> view = Screen().FindAll(list);
-            if (view.empty())
-                return;
-            m_driver.Drag(view.front().centre, {0, direction * 330});
-            m_frames += 23;
-            Wait(0.3);
-        }
-}
-
-void PlayerBot::RunQuests() {
-    if (!TapIfShown("Bottom UI Group/Quest Sprite"))
-        return;
-    Wait(0.3);
-    for (const float direction : {-1.0f, 1.0f})
-        for (int page = 0; page < 8; ++page) {
-            // A quest that waits for a tap shows its flag.
-            for (const Screen::Shown& flag : Screen().FindAll("Quest Row/Touch Label"))
-                if (const Object* row = Above(*flag.object, "Quest Row"))
-                    for (const Screen::Shown& picture : Screen().FindAll("Quest Row/Quest Texture"))
-                        if (Above(*picture.object, "Quest Row") == row) {
-                            m_driver.Tap(picture.centre);
-                            m_frames += 2;
-                        }
-            BuyAffordable("Quest Gold Sprite", "Upgrade Price Label");
-            BuyAffordable("Auto Quest Gold Sprite", "Auto Quest Gold Label");
-            const std::vector<Screen::Shown> view = Screen().FindAll("Quest Scroll View");
             if (view.empty())
                 return;
             m_driver.Drag(view.front().centre, {0, direction * 330});
             m_frames += 23;
             Wait(0.2);
         }
+}
+
+void PlayerBot::LevelSoldiers() {
+    if (!TapIfShown("Bottom UI Group/Soldier Sprite"))
+        return;
+    Wait(0.5);
+    // New soldiers for honor first, then levels for gold.
+    if (TapIfShown("Soldier Buy Sprite")) {
+        Wait(1);
+        BuyAffordable("Buy Sprite", "Buy Price Label");
+        Wait(1);
+        Dismiss();
+    }
+    OnEveryPage("Soldier Scroll View", 6,
+                [this] { BuyAffordable("Soldier Gold Sprite", "Upgrade Price Label"); });
+}
+
+void PlayerBot::RunQuests() {
+    if (!TapIfShown("Bottom UI Group/Quest Sprite"))
+        return;
+    Wait(0.3);
+    OnEveryPage("Quest Scroll View", 8, [this] {
+        // A quest that waits for a tap shows its flag.
+        for (const Screen::Shown& flag : Screen().FindAll("Quest Row/Touch Label"))
+            if (const Object* row = Above(*flag.object, "Quest Row"))
+                for (const Screen::Shown& picture : Screen().FindAll("Quest Row/Quest Texture"))
+                    if (Above(*picture.object, "Quest Row") == row) {
+                        m_driver.Tap(picture.centre);
+                        m_frames += 2;
+                    }
+        BuyAffordable("Quest Gold Sprite", "Upgrade Price Label");
+        BuyAffordable("Auto Quest Gold Sprite", "Auto Quest Gold Label");
+    });
 }
 
 void PlayerBot::UseSkills() {
@@ -285,10 +290,11 @@ void PlayerBot::ReviveIfStalled() {
         Dismiss();
         return;
     }
-    for (int second = 0; second < 10 && Screen().FindAll("Review Panel").empty(); ++second)
+    // The revival ends with the player's page, and now and then a question for a review over it.
+    for (int second = 0; second < 10 && Screen().FindAll("Player Info Panel").empty(); ++second)
         Wait(1);
     Wait(1.5);
-    TapIfShown("Review Panel/Esc Sprite");
+    Dismiss();
     m_progress.revivalMinutes.push_back(PlayedSeconds() / 60);
     m_bestSeen = 0;
     m_lastNewBest = PlayedSeconds();
@@ -300,7 +306,7 @@ void PlayerBot::Sit(double minutes) {
     while (PlayedSeconds() < end) {
         Dismiss();
         RunQuests();
-        BuyInList("Soldier", "Soldier Scroll View", "Soldier Gold Sprite", "Upgrade Price Label");
+        LevelSoldiers();
         RunQuests();
         UseSkills();
         ClaimAchievements();

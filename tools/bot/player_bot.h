@@ -2,6 +2,7 @@
 
 #include "driver/driver.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,10 +61,10 @@ private:
     void Dismiss();
     /// Buys what `button` offers in the list that is shown, the cheapest first, while it can be afforded.
     int BuyAffordable(std::string_view button, std::string_view priceLabel);
-    /// The same, over every page of a list.
-    void BuyInList(std::string_view tab, std::string_view list, std::string_view button,
-                   std::string_view priceLabel);
+    /// Does `act` on every page of a list, paging down and back up.
+    void OnEveryPage(std::string_view list, int pages, const std::function<void()>& act);
     void RunQuests();
+    void LevelSoldiers();
     void UseSkills();
     void ClaimAchievements();
     void EnterDungeon();
