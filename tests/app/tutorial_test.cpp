@@ -14,9 +14,18 @@ namespace {
 constexpr int Moves = 11;
 constexpr int AllSteps = 0b11'1111'1111'1111;
 
-enum class Interruption { Back, Restart, RestartNextDay, ShortAbsence, LongAbsence, RandomTaps };
-constexpr std::array InterruptionNames{"Back",         "Restart",     "RestartNextDay",
-                                       "ShortAbsence", "LongAbsence", "RandomTaps"};
+enum class Interruption {
+    Back,
+    Restart,
+    RestartNextDay,
+    RestartNextDayAndBackOut,
+    ShortAbsence,
+    LongAbsence,
+    RandomTaps
+};
+constexpr std::array InterruptionNames{
+    "Back",         "Restart",     "RestartNextDay", "RestartNextDayAndBackOut",
+    "ShortAbsence", "LongAbsence", "RandomTaps"};
 
 class Tutorial : public HostedGame, public testing::WithParamInterface<Interruption> {
 protected:
@@ -50,6 +59,11 @@ protected:
             break;
         case Interruption::RestartNextDay:
             Restart(86'400);
+            break;
+        case Interruption::RestartNextDayAndBackOut:
+            // The back key closes the night's account, or else asks whether to quit.
+            Restart(86'400);
+            Play("wait 2\nkey back");
             break;
         case Interruption::ShortAbsence:
             Play("away 60");
@@ -105,8 +119,9 @@ TEST_F(Tutorial, GoesOnWhenTheFirstQuestIsOpenedByAutomatingIt) {
 
 INSTANTIATE_TEST_SUITE_P(By, Tutorial,
                          testing::Values(Interruption::Back, Interruption::Restart,
-                                         Interruption::RestartNextDay, Interruption::ShortAbsence,
-                                         Interruption::LongAbsence, Interruption::RandomTaps),
+                                         Interruption::RestartNextDay, Interruption::RestartNextDayAndBackOut,
+                                         Interruption::ShortAbsence, Interruption::LongAbsence,
+                                         Interruption::RandomTaps),
                          [](const auto& test) { return InterruptionNames.at(test.index); });
 
 } // namespace
