@@ -13,6 +13,8 @@
 #include "widgets/scroll_view.h"
 #include "widgets/sprite.h"
 
+#include <gmock/gmock.h>
+
 #include <filesystem>
 #include <optional>
 
@@ -144,6 +146,14 @@ TEST_F(GameSceneTest, TheNextStageIsBuiltInTheDarkAndStartsInTheLight) {
     Advance(1);
     EXPECT_EQ(fade.Alpha(), 0);
     EXPECT_EQ(StageMgr::Instance().State, StageState::Start);
+}
+
+TEST_F(GameSceneTest, TheBattleHasItsMusicItsBlowsAndTheFallOfABase) {
+    Start();
+    EXPECT_EQ(audio.music, "BG_0");
+    for (int second = 0; second < 60 && StageMgr::Instance().WinLoseType == WinType::None; ++second)
+        Advance(1);
+    EXPECT_THAT(audio.played, testing::IsSupersetOf<std::vector<std::string>>({"Stand_Atk", "point_die"}));
 }
 
 /// Where the object's origin is drawn; nothing when it is not drawn at all.
