@@ -148,8 +148,23 @@ void TextLayout::LayOut(float font) {
     // The leading above the first line and below the last may leave the box.
     const float height = m_measures.size.y - font * (LineHeight - 1);
     const Vec2 box = m_style.box;
-    m_measures.fits =
-        (box.x <= 0 || m_measures.size.x <= box.x + 0.5f) && (box.y <= 0 || height <= box.y + 0.5f);
+    m_measures.fits = (box.x <= 0 || m_measures.size.x <= box.x + 0.5f) &&
+                      (box.y <= 0 || height <= box.y + 0.5f) && !SplitsAWord();
+}
+
+bool TextLayout::SplitsAWord() const {
+    PangoLayout* layout = m_layout.get();
+    int count = 0;
+    const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(layout, &count);
+    const char* text = pango_layout_get_text(layout);
+    for (GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
+        const int start = static_cast<PangoLayoutLine*>(line->data)->start_index;
+        const auto at = static_cast<int>(g_utf8_pointer_to_offset(text, text + start));
+        // Pango breaks a word that is wider than the line where it must; such a text is too large.
+        if (start > 0 && at < count && !attributes[at].is_line_break)
+            return true;
+    }
+    return false;
 }
 
 Image TextLayout::Paint(float pixelScale, std::size_t shownBytes) const {

@@ -22,6 +22,7 @@ public:
 private:
     void SetAttributes(const std::string& language);
     void LayOut(float font);
+    bool SplitsAWord() const;
 
     TextStyle m_style;
     TaggedText m_text;

@@ -52,6 +52,10 @@ TEST(Typesetting, WrapsBeforeItShrinksAndKeepsKoreanWordsWhole) {
     EXPECT_TRUE(shrunk.fits && shrunk.font < 24 && shrunk.size.x > 130);
     EXPECT_FALSE(Typesetter::Measure("one two three four", {.box{30, 100}}).fits);
 
+    // A word too long for the line makes the text smaller rather than break in two.
+    const SetText word = Typesetter::Measure("Seelensteintruhe", {.box{100, 100}, .wraps = true});
+    EXPECT_TRUE(word.fits && word.font < 24 && word.size.y < 1.5f * word.font);
+
     const TextStyle korean{.box{130, 200}, .wraps = true, .language = "KR"};
     EXPECT_NEAR(Typesetter::Measure("가나다라 마바사아", korean).size.x,
                 Typesetter::Measure("가나다라", korean).size.x, 8);
