@@ -12,6 +12,14 @@ if(RUVENHALL_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz preset: every library with libFuzzer's coverage and the sanitizers, for the targets in tools/fuzz.
+option(RUVENHALL_FUZZ "Build the fuzz targets (clang only)" OFF)
+if(RUVENHALL_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
