@@ -11,7 +11,7 @@ constexpr TimeSpan Hours(std::int64_t hours) {
 
 /// A late player whose device clock is moved between two sittings, as a player may set it by hand or as
 /// summer time moves it while the game is closed.
-class DeviceClock : public PlayFixture {
+class ClockChange : public PlayFixture {
 protected:
     struct Sitting {
         BigInteger gold;
@@ -40,7 +40,7 @@ protected:
     }
 };
 
-TEST_F(DeviceClock, MovedBackOrForwardPaysNoMoreThanAWeekAwayAndTheGameSavesOnItsOwnTime) {
+TEST_F(ClockChange, MovedBackOrForwardPaysNoMoreThanAWeekAwayAndTheGameSavesOnItsOwnTime) {
     // By a week every payout of the time away has met its limit.
     const Sitting weekAway = PlayAfter(Hours(7 * 24));
     ASSERT_GT(weekAway.gold, 0);
