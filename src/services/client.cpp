@@ -67,8 +67,11 @@ void Client::ReConnect() {
 
 void Client::Connect() {
     m_manager->Start();
-    if (const auto server = ServerLocator::Instance().Ranking())
-        m_manager->Connect(*server, _key);
+    if (const auto server = ServerLocator::Instance().Ranking()) {
+        _host = server->host;
+        _port = server->port;
+        m_manager->Connect({_host, _port}, _key);
+    }
     m_unanswered = 0;
     m_patience = PatienceSeconds;
 }

@@ -59,6 +59,9 @@ private:
     MessageWriter m_writer;
     std::optional<TransportClient> m_manager;
     bool m_hasPeer = false;
+    /// Where the server was found when the client last connected; empty before.
+    std::string _host;
+    int _port = 0;
     std::string _key;
     int m_unanswered = 0;
     /// The seconds of frame time for which `Busy` still expects something.

@@ -4,6 +4,7 @@
 #include "engine/console.h"
 #include "engine/device.h"
 #include "foundation/string_tools.h"
+#include "player/player_mgr.h"
 #include "protocol/ranking_messages.h"
 #include "protocol/support_records.h"
 #include "server/server.h"
@@ -66,6 +67,10 @@ void ServerLocator::StartEmbedded() {
         ServerOptions options;
         options.dataFolder = Device::DataFolder() + "/Server";
         options.clock = [this] { return DateTime(m_embeddedTicks); };
+        // The server checks a nickname again, against the same lists as the nickname popup.
+        const PlayerMgr& player = PlayerMgr::Instance();
+        for (const auto* list : {&player.Filter_KO, &player.Filter_US, &player.Filter_JA})
+            options.forbiddenWords.insert(options.forbiddenWords.end(), list->begin(), list->end());
         m_embedded = std::make_unique<Server>(options);
         m_ranking = m_embedded->RankingEndpoint();
         m_support = m_support.value_or(m_embedded->SupportEndpoint());

@@ -54,6 +54,7 @@ TEST_F(NetworkTest, TheEmbeddedServerStartsWhenNeededAndServesAcrossAStop) {
     RequestRankData_v32 registration;
     registration.NickName = "Ann";
     registration.HighStage = 12;
+    player.GetFilterList();
     client.GetDataConnect();
     client.ReConnect();
     EXPECT_FALSE(client.SendReliableOrdered(registration));
@@ -78,6 +79,12 @@ TEST_F(NetworkTest, TheEmbeddedServerStartsWhenNeededAndServesAcrossAStop) {
     EXPECT_EQ(flows.list->RankDataInfo.MyRank, (RankDataInfo2{1, 12, 0, "Ann"}));
     EXPECT_EQ(flows.list->ServerTimeTicks, DateTime::Now().Ticks());
     EXPECT_EQ(flows.connections, 2);
+
+    // It checks a name against the game's own word lists too.
+    registration.NickName = "x" + player.Filter_US.at(0);
+    client.SendReliableOrdered(registration);
+    Settle();
+    EXPECT_EQ(flows.nickname->ErrorCode, ErrorCode::BlockData2);
 }
 
 TEST_F(NetworkTest, TheClientTakesWhatIsSoundOfAPacketAndNoticesADisconnect) {

@@ -2,12 +2,13 @@
 
 #include "engine/routine.h"
 #include "foundation/enums.h"
-#include "ui/online/ranking_summary.h"
+#include "player/soldier_cell_data.h"
 
 #include <string>
 
 namespace ruvenhall {
 
+struct PlayerSummary;
 struct ResponseCheckServerVersion_v32;
 struct ResponseInputData_v32;
 struct ResponseRankListData_v32;
@@ -29,8 +30,16 @@ public:
     void Check_SendServer_RequestRankList();
     /// Uploads the player's summary, without an overlay and without waiting for the reply.
     void Check_SendServer_RequestReflashRankList();
-    /// Notes the squad as it is, since a revival resets it before the upload goes out.
-    void SaveBestSoldier() { m_RequestReflashRankList_Squad = SquadSummary::OfPlayer(); }
+    /// Notes the squad as it is, since a revival resets it before the upload goes out. The rank list
+    /// reports the same notes.
+    void SaveBestSoldier();
+
+    /// The squad's strongest soldier, the earlier of two equals; an empty record for an empty squad.
+    static SoldierCellData GetMyBestSoldier();
+    /// The keys of the squad's soldiers, joined by commas.
+    static std::string GetMySoldierList();
+    /// The summed levels of the items of this rank whose skill strengthens the whole squad.
+    static int GetItemHighLevel(int rank);
 
     // The cloud: cloud_flows.cpp
 
@@ -56,15 +65,18 @@ private:
     static void ShowOverlay(bool shown);
     static void StartFlow(Routine routine);
     void ConnectOrSend(Server_ConnectType type);
-    void Proceed();
+    void Proceed(Server_ConnectType type);
     void RequestRankListIfAccepted();
 
     void SendServer_CheckServerVersion();
     void SendServer_CreateNickname();
     void SendServer_RequestRankList();
     void SendServer_RequestReflashRankList() const;
+    /// `Summarise`, with the squad as `SaveBestSoldier` noted it.
+    void SummariseSaved(PlayerSummary& request) const;
 
-    static Routine AwaitReply(const bool* received);
+    /// Counts `timer` up until `received` is set or ten seconds have passed.
+    static Routine AwaitReply(const bool* received, float* timer);
     Routine Process_Connect_Server();
     Routine Process_Check_SendServer_CheckServerVersion();
     Routine Process_Check_SendServer_CreateNickname();
@@ -80,7 +92,19 @@ private:
 
     /// What follows once the connection is made, or the version accepted.
     Server_ConnectType m_Server_ConnectType = Server_ConnectType::None;
-    SquadSummary m_RequestReflashRankList_Squad;
+
+    /// The seconds that each wait has lasted. The nickname's and the rank list's never overlap, and share
+    /// one.
+    float m_SendServer_ConnectServertime = 0;
+    float m_SendServer_CreateNicknametime = 0;
+    float m_SendServer_CheckServerVersiontime = 0;
+
+    /// The squad as `SaveBestSoldier` found it; empty until the first revival of the run.
+    SoldierCellData m_RequestReflashRankList_BestSoldierdata;
+    int m_RequestReflashRankList_BestSoldierdata_Level = 0;
+    int m_RequestReflashRankList_BestSoldierdata_Transcend = 0;
+    int m_RequestReflashRankList_BestSoldierdata_Enchant = 0;
+    std::string m_RequestReflashRankList_MySoldierlist;
 };
 
 } // namespace ruvenhall

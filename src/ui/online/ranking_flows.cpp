@@ -8,6 +8,7 @@
 #include "ui/common/ui_one_popup.h"
 #include "ui/common/ui_small_loading.h"
 #include "ui/main/ui_mgr.h"
+#include "ui/online/ranking_summary.h"
 #include "ui/online/ui_rank_create_popup.h"
 #include "ui/online/ui_rank_list_panel.h"
 
@@ -126,23 +127,27 @@ void OnlineFlows::Check_SendServer_RequestReflashRankList() {
 void OnlineFlows::ConnectOrSend(Server_ConnectType type) {
     if (!IsUpload(type))
         ShowOverlay(true);
-    m_Server_ConnectType = type;
     Client& client = Client::Instance();
-    if (client.CheckConnect())
-        return Proceed();
+    if (client.CheckConnect()) {
+        // Only the version check has a follow-up to remember.
+        if (IsVersionCheck(type))
+            m_Server_ConnectType = type;
+        return Proceed(type);
+    }
 
     if (client.CheckFirstConnect())
         client.ReConnect();
     else
         client.Start();
     m_Receive_ConnectServer = false;
+    m_Server_ConnectType = type;
     StartFlow(Process_Connect_Server());
 }
 
-void OnlineFlows::Proceed() {
-    if (IsVersionCheck(m_Server_ConnectType))
+void OnlineFlows::Proceed(Server_ConnectType type) {
+    if (IsVersionCheck(type))
         return SendServer_CheckServerVersion();
-    switch (m_Server_ConnectType) {
+    switch (type) {
     case Server_ConnectType::CreateNickname:
         return SendServer_CreateNickname();
     case Server_ConnectType::SendReflashData:
@@ -186,7 +191,12 @@ void OnlineFlows::SendServer_CreateNickname() {
     ShowOverlay(true);
     m_Receive_SendServer_CreateNickname = false;
     RequestRankData_v32 request;
-    Summarise(request, SquadSummary::OfPlayer());
+    Summarise(request);
+    const SoldierCellData best = GetMyBestSoldier();
+    request.HighSoldierLevel = best.Level;
+    request.HighSoldierTranscend = best.Transcend;
+    request.HighSoldierEnchant = best.Enchant;
+    request.SoldeirList = GetMySoldierList();
     request.NickName = m_SendServer_TempNickname;
     Client::Instance().SendReliableOrdered(request);
     StartFlow(Process_Check_SendServer_CreateNickname());
@@ -196,21 +206,29 @@ void OnlineFlows::SendServer_RequestRankList() {
     ShowOverlay(true);
     m_Receive_SendServer_RequestRankList = false;
     RequestRankListData_v32 request;
-    Summarise(request, m_RequestReflashRankList_Squad);
+    SummariseSaved(request);
     Client::Instance().SendReliableOrdered(request);
     StartFlow(Process_Check_SendServer_RequestRankList());
 }
 
 void OnlineFlows::SendServer_RequestReflashRankList() const {
     RequestReflashRankData_v32 request;
-    Summarise(request, m_RequestReflashRankList_Squad);
+    SummariseSaved(request);
     Client::Instance().SendReliableOrdered(request);
 }
 
-Routine OnlineFlows::AwaitReply(const bool* received) {
-    for (float waited = 0; !*received;) {
-        waited += Time::Delta();
-        if (waited > ReplySeconds) {
+void OnlineFlows::SummariseSaved(PlayerSummary& request) const {
+    Summarise(request);
+    request.HighSoldierLevel = m_RequestReflashRankList_BestSoldierdata_Level;
+    request.HighSoldierTranscend = m_RequestReflashRankList_BestSoldierdata_Transcend;
+    request.HighSoldierEnchant = m_RequestReflashRankList_BestSoldierdata_Enchant;
+    request.SoldeirList = m_RequestReflashRankList_MySoldierlist;
+}
+
+Routine OnlineFlows::AwaitReply(const bool* received, float* timer) {
+    for (*timer = 0; !*received;) {
+        *timer += Time::Delta();
+        if (*timer > ReplySeconds) {
             ShowOverlay(false);
             break;
         }
@@ -221,15 +239,15 @@ Routine OnlineFlows::AwaitReply(const bool* received) {
 }
 
 Routine OnlineFlows::Process_Connect_Server() {
-    co_await AwaitReply(&m_Receive_ConnectServer);
+    co_await AwaitReply(&m_Receive_ConnectServer, &m_SendServer_ConnectServertime);
     if (m_Receive_ConnectServer)
-        Proceed();
+        Proceed(m_Server_ConnectType);
     else if (!IsUpload(m_Server_ConnectType))
         ShowToast(NoAnswer);
 }
 
 Routine OnlineFlows::Process_Check_SendServer_CheckServerVersion() {
-    co_await AwaitReply(&m_Receive_SendServer_CheckServerVersion);
+    co_await AwaitReply(&m_Receive_SendServer_CheckServerVersion, &m_SendServer_CheckServerVersiontime);
     if (!m_Receive_SendServer_CheckServerVersion) {
         ShowToast(NoAnswer);
         Client::Instance().Stop();
@@ -249,7 +267,7 @@ Routine OnlineFlows::Process_Check_SendServer_CheckServerVersion() {
 }
 
 Routine OnlineFlows::Process_Check_SendServer_CreateNickname() {
-    co_await AwaitReply(&m_Receive_SendServer_CreateNickname);
+    co_await AwaitReply(&m_Receive_SendServer_CreateNickname, &m_SendServer_CreateNicknametime);
     Client::Instance().Stop();
     if (!m_Receive_SendServer_CreateNickname) {
         ShowToast(NoAnswer);
@@ -272,7 +290,7 @@ Routine OnlineFlows::Process_Check_SendServer_CreateNickname() {
 }
 
 Routine OnlineFlows::Process_Check_SendServer_RequestRankList() {
-    co_await AwaitReply(&m_Receive_SendServer_RequestRankList);
+    co_await AwaitReply(&m_Receive_SendServer_RequestRankList, &m_SendServer_CreateNicknametime);
     if (m_Receive_SendServer_RequestRankList && m_Receive_SendServer_RequestRankList_Data)
         RankListAnswered(*m_Receive_SendServer_RequestRankList_Data);
     else

@@ -3,6 +3,7 @@
 #include "foundation/db_mgr.h"
 #include "player/player_mgr.h"
 #include "protocol/ranking_messages.h"
+#include "ui/online/online_flows.h"
 
 #include <algorithm>
 
@@ -10,22 +11,34 @@ namespace ruvenhall {
 
 namespace {
 
-/// Of two equally strong soldiers, the earlier.
-const SoldierCellData* GetMyBestSoldier() {
-    const auto& squad = PlayerMgr::Instance().Soldier;
-    const auto best = std::ranges::max_element(squad, {}, &SoldierCellData::EffectiveLevel);
-    return best == squad.end() ? nullptr : best->get();
+int AttributeLevel(SkillType type) {
+    const AttributeCellData* attribute = PlayerMgr::Instance().LastAttribute(type);
+    return attribute ? attribute->Level : 0;
 }
 
-std::string GetMySoldierList() {
+} // namespace
+
+SoldierCellData OnlineFlows::GetMyBestSoldier() {
+    const SoldierCellData* best = nullptr;
+    int bestScore = 0;
+    for (const auto& soldier : PlayerMgr::Instance().Soldier) {
+        // Of two equally strong soldiers, the earlier stays.
+        if (const int score = soldier->EffectiveLevel(); bestScore == 0 || score > bestScore) {
+            best = soldier.get();
+            bestScore = score;
+        }
+    }
+    return best ? *best : SoldierCellData();
+}
+
+std::string OnlineFlows::GetMySoldierList() {
     std::string list;
     for (const auto& soldier : PlayerMgr::Instance().Soldier)
         list += (list.empty() ? "" : ",") + std::to_string(soldier->DB->Index);
     return list;
 }
 
-/// The summed levels of the items of one rank that strengthen the whole squad in battle.
-int GetItemHighLevel(int rank) {
+int OnlineFlows::GetItemHighLevel(int rank) {
     using enum SkillType;
     constexpr std::array counted{Increase_Attack_All,         Increase_HP_All,
                                  Increase_SkillDamage_All,    Increase_Critical_All,
@@ -40,31 +53,21 @@ int GetItemHighLevel(int rank) {
     return levels;
 }
 
-int AttributeLevel(SkillType type) {
-    const AttributeCellData* attribute = PlayerMgr::Instance().LastAttribute(type);
-    return attribute ? attribute->Level : 0;
+void OnlineFlows::SaveBestSoldier() {
+    m_RequestReflashRankList_BestSoldierdata = GetMyBestSoldier();
+    m_RequestReflashRankList_BestSoldierdata_Level = m_RequestReflashRankList_BestSoldierdata.Level;
+    m_RequestReflashRankList_BestSoldierdata_Transcend = m_RequestReflashRankList_BestSoldierdata.Transcend;
+    m_RequestReflashRankList_BestSoldierdata_Enchant = m_RequestReflashRankList_BestSoldierdata.Enchant;
+    m_RequestReflashRankList_MySoldierlist = GetMySoldierList();
 }
 
-} // namespace
-
-SquadSummary SquadSummary::OfPlayer() {
-    const SoldierCellData* best = GetMyBestSoldier();
-    return best ? SquadSummary{best->Level, best->Transcend, best->Enchant, GetMySoldierList()}
-                : SquadSummary{};
-}
-
-void Summarise(PlayerSummary& request, const SquadSummary& squad) {
+void Summarise(PlayerSummary& request) {
     const PlayerMgr& player = PlayerMgr::Instance();
     request.NickName = player.RankingNickname;
     request.NickTime = player.RankingNicknameTime.Ticks();
     request.Country = player.RankingFlag;
     request.Country2 = player.m_MyCountry;
     request.HighStage = player.LastHighStage;
-
-    request.HighSoldierLevel = squad.level;
-    request.HighSoldierTranscend = squad.transcend;
-    request.HighSoldierEnchant = squad.enchant;
-    request.SoldeirList = squad.soldiers;
 
     request.Attribute_Attack_All = AttributeLevel(SkillType::Increase_Attack_All);
     request.Attribute_HP_All = AttributeLevel(SkillType::Increase_HP_All);
@@ -73,7 +76,7 @@ void Summarise(PlayerSummary& request, const SquadSummary& squad) {
     request.Attribute_CriticalDamage_All = AttributeLevel(SkillType::Increase_CriticalDamage_All);
     request.Attribute_SkillInvoke_All = AttributeLevel(SkillType::Increase_SkillInvoke_All);
     for (int rank = 1; int& levels : request.Item_Rank)
-        levels = GetItemHighLevel(rank++);
+        levels = OnlineFlows::GetItemHighLevel(rank++);
 
     request.paycount = player.PayCount;
     request.paylist = player.MyPaylist.ToJson();

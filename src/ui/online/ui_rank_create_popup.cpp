@@ -61,13 +61,28 @@ void UIRankCreatePopup::OnClickSprite(Object& obj) {
     }
 }
 
+bool UIRankCreatePopup::CheckNickName() const {
+    return IsWellFormedNickname(fileName);
+}
+
+bool UIRankCreatePopup::CheckNickName_Filter_KO() const {
+    return !ContainsAnyWord(fileName, PlayerMgr::Instance().Filter_KO);
+}
+
+bool UIRankCreatePopup::CheckNickName_Filter_US() const {
+    return !ContainsAnyWord(fileName, PlayerMgr::Instance().Filter_US);
+}
+
+bool UIRankCreatePopup::CheckNickName_Filter_JA() const {
+    return !ContainsAnyWord(fileName, PlayerMgr::Instance().Filter_JA);
+}
+
 void UIRankCreatePopup::Create() const {
     const PlayerMgr& player = PlayerMgr::Instance();
-    if (!IsWellFormedNickname(fileName))
+    if (!CheckNickName())
         return ShowToast("1000000972");
-    for (const auto* filter : {&player.Filter_KO, &player.Filter_US, &player.Filter_JA})
-        if (ContainsAnyWord(fileName, *filter))
-            return ShowToast("1000000973");
+    if (!CheckNickName_Filter_KO() || !CheckNickName_Filter_US() || !CheckNickName_Filter_JA())
+        return ShowToast("1000000973");
 
     UIMgr& ui = UIMgr::Instance();
     ui.m_SendServer_TempNickname = fileName;

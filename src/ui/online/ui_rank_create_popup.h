@@ -17,6 +17,13 @@ public:
     /// Shows the player's flag again.
     void ChangeFlag() const;
 
+    /// Whether the typed name has at most ten admitted letters and digits, and no space.
+    bool CheckNickName() const;
+    /// Whether the typed name is free of the words of one list.
+    bool CheckNickName_Filter_KO() const;
+    bool CheckNickName_Filter_US() const;
+    bool CheckNickName_Filter_JA() const;
+
 private:
     void OnChangeInput();
     void Create() const;
