@@ -7,6 +7,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace ruvenhall {
 
@@ -19,10 +20,16 @@ protected:
         Play(firstCommands);
     }
 
-    void Play(const std::string& commands) {
+    /// What the commands printed, a line each.
+    std::vector<std::string> Play(const std::string& commands) {
         std::istringstream script(commands);
         std::ostringstream answers;
         PlayScript(driver, script, "script", answers);
+        std::vector<std::string> lines;
+        std::istringstream printed(answers.str());
+        for (std::string line; std::getline(printed, line);)
+            lines.push_back(line);
+        return lines;
     }
 
     TemporaryFolder data;

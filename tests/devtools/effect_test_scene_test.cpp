@@ -2,10 +2,16 @@
 #include "devtools/developer_scene.h"
 #include "foundation/db_mgr.h"
 
+#include <gmock/gmock.h>
+
 #include <filesystem>
 
 namespace ruvenhall {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 class EffectTest : public DeveloperScene {
 protected:
@@ -26,16 +32,19 @@ TEST_F(EffectTest, EveryModelAttacksUsesItsSkillAndComesToRest) {
         const auto& target = Models()[1]->Get<FSMObject>();
         EXPECT_NEAR(target.Owner().position.x - unit.Owner().position.x, soldier.AttackRange, 0.01);
 
+        // The player's model is the first one shown, on the left.
+        const std::string modelState = "tree World/Model";
         for (const char* button : {"'Play Attack Sprite'", "'Play Skill Sprite'"}) {
-            Play(std::string("tap ") + button);
-            EXPECT_NE(unit.ObjState, ObjectState::Idle);
+            EXPECT_THAT(Play(std::string("tap ") + button + "\n" + modelState),
+                        ElementsAre(Not(HasSubstr("<Idle>"))))
+                << button;
             bool landed = false;
             for (int frame = 0; frame < 180 && unit.ObjState != ObjectState::Idle; ++frame) {
                 driver.Step();
                 landed = landed || !target.DummyHit->Children().empty();
             }
             EXPECT_TRUE(landed) << button;
-            EXPECT_EQ(unit.ObjState, ObjectState::Idle) << button;
+            EXPECT_THAT(Play(modelState), ElementsAre(HasSubstr("<Idle>"))) << button;
             Play("wait 2");
         }
     }

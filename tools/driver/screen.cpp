@@ -1,6 +1,7 @@
 #include "driver/screen.h"
 
 #include "engine/collider.h"
+#include "engine/puppet.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
 
@@ -156,6 +157,8 @@ void Screen::Describe(const Object& object, int indent, std::vector<std::string>
             line += fmt::format(" \"{}\"", label->PlainText());
         if (const Sprite* sprite = object.TryGet<Sprite>())
             line += fmt::format(" [{}]", sprite->SpriteName());
+        if (const Puppet* puppet = object.TryGet<Puppet>())
+            line += fmt::format(" <{}>", puppet->State());
         if (const Collider* collider = object.TryGet<Collider>(); collider && collider->Enabled())
             line += " touch";
         lines.push_back(std::move(line));
