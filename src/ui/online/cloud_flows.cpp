@@ -16,10 +16,11 @@ constexpr float CloudSeconds = 30;
 constexpr std::string_view NothingToLoad = "1000000812";
 constexpr std::string_view SignInFailed = "1000000965";
 
-Routine AwaitSnapshot() {
-    for (float waited = 0; !PlayerMgr::Instance().CloudLoadData;) {
-        waited += Time::Delta();
-        if (waited > CloudSeconds)
+/// Counts `timer` up until the cloud's copy has been read, or for thirty seconds.
+Routine AwaitSnapshot(float& timer) {
+    while (!PlayerMgr::Instance().CloudLoadData) {
+        timer += Time::Delta();
+        if (timer > CloudSeconds)
             break;
         co_await NextFrame();
     }
@@ -66,8 +67,9 @@ void OnlineFlows::ReadCloudThen(Routine (*process)()) {
 }
 
 Routine OnlineFlows::Process_LoadCloud() {
+    m_loadcloudtime = 0;
     co_await Seconds(2.05f);
-    co_await AwaitSnapshot();
+    co_await AwaitSnapshot(m_loadcloudtime);
 
     const auto& snapshot = PlayerMgr::Instance().CloudLoadData;
     if (const std::optional<std::string> summary = snapshot ? CloudSummary(*snapshot) : std::nullopt) {
@@ -81,7 +83,8 @@ Routine OnlineFlows::Process_LoadCloud() {
 }
 
 Routine OnlineFlows::Process_LoadCloud_Save() {
-    co_await AwaitSnapshot();
+    m_loadcloudtime = 0;
+    co_await AwaitSnapshot(m_loadcloudtime);
 
     const auto& snapshot = PlayerMgr::Instance().CloudLoadData;
     if (snapshot && !snapshot->empty()) {

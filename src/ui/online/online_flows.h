@@ -89,6 +89,9 @@ private:
     static void ReadCloudThen(Routine (*process)());
     static Routine Process_LoadCloud();
     static Routine Process_LoadCloud_Save();
+    /// How long the cloud's copy has been waited for. A routine that starts sets it back to 0, also for one
+    /// that is waiting already.
+    static inline float m_loadcloudtime = 0;
 
     /// What follows once the connection is made, or the version accepted.
     Server_ConnectType m_Server_ConnectType = Server_ConnectType::None;
