@@ -9,21 +9,19 @@ using namespace std::chrono;
 
 // Writes a ready-made save for `ruvenhall-drive --data FOLDER --clock 2030-01-01T12:00:00`.
 int main(int argc, char** argv) {
-    const std::string_view kind = argc == 3 ? argv[1] : "";
-    if (kind != "fresh" && kind != "late" && kind != "top") {
-        Console::Error("Usage: ruvenhall-sample-save fresh|late|top FOLDER");
+    constexpr const char* Usage = "Usage: ruvenhall-sample-save fresh|middle|late|top FOLDER";
+    if (argc != 3) {
+        Console::Error(Usage);
         return 1;
     }
     const Engine engine({.contentFolder = Resources::InstalledFolder(),
                          .dataFolder = argv[2],
                          .clock = local_days(2030y / January / 1) + 12h});
     SamplePlayers::Prepare();
-    if (kind == "fresh")
-        SamplePlayers::Fresh();
-    else if (kind == "late")
-        SamplePlayers::Late();
-    else
-        SamplePlayers::Top();
+    if (!SamplePlayers::Make(argv[1])) {
+        Console::Error(Usage);
+        return 1;
+    }
     PlayerMgr::Instance().AllSaveBytes(true);
     return 0;
 }

@@ -12,18 +12,19 @@ namespace ruvenhall::SamplePlayers {
 
 namespace {
 
-void HireEveryone(PlayerMgr& player) {
+/// Hires every soldier that can be drawn, up to `topRank`: those of that rank fill the squad at about
+/// `squadLevel`, and the rest wait in storage.
+void HireUpTo(PlayerMgr& player, int topRank, int squadLevel) {
     player.Soldier.clear();
     int count = 0;
     for (const DBSoldier& kind : DBMgr::GetAll<DBSoldier>()) {
         const bool drawn = std::ranges::any_of(DBMgr::GachaList(), [&kind](const DBGacha& row) {
             return row.Type == GachaType::SoldierGacha && row.ValueIndex == kind.Index;
         });
-        if (!drawn)
+        if (!drawn || kind.Rank > topRank)
             continue;
-        const bool fights =
-            kind.Rank == Constant::MaxRank && std::ssize(player.Soldier) < Constant::MaxSoldierSlot;
-        const auto soldier = std::make_shared<SoldierCellData>(&kind, fights ? 1250 + count : 1);
+        const bool fights = kind.Rank == topRank && std::ssize(player.Soldier) < Constant::MaxSoldierSlot;
+        const auto soldier = std::make_shared<SoldierCellData>(&kind, fights ? squadLevel + count : 1);
         soldier->m_Index = kind.Index;
         soldier->ScrollType = fights ? SoldierScrollType::Soldier : SoldierScrollType::SoldierStorage;
         soldier->Enchant = count * 7 % 40;
@@ -53,6 +54,46 @@ void Fresh() {
     player.m_InitializeTime = player.GameTime;
 }
 
+void Middle() {
+    Fresh();
+    PlayerMgr& player = PlayerMgr::Instance();
+    player.m_Gold = BigInteger("31415926535897932384");
+    player.m_Honor_New = 24'680;
+    player.m_AccumulateHonor_New = 97'531;
+    player.m_Carat_New = 1'234;
+    player.m_SoulStone_New = 321;
+    player.soldierTickets = {2, 1, 0};
+    player.itemTickets = {1, 0, 0};
+    player.m_Stage = 240;
+    player.m_HighStage = 262;
+    player.LastHighStage = 250;
+    player.m_RevivalCount = 3;
+    player.m_SoldierTeamLevel = 5;
+    player.RankingNickname = "Hedgeknight";
+
+    HireUpTo(player, 3, 60);
+    for (const auto& quest : player.Quest) {
+        const int index = quest->DB->Index;
+        quest->Use = index <= 12 ? 1 : 0;
+        quest->UpgradeLevel = quest->Use ? 600 / index : 0;
+        quest->Auto = index <= 5 ? 1 : 0;
+    }
+    player.m_LastOpenQuestIndex = 12;
+    player.m_AutoQuestIndex = 6;
+    for (const DBItem& kind : DBMgr::GetAll<DBItem>()) {
+        if (kind.Index % 3 != 0)
+            continue;
+        const auto item = player.Item.emplace_back(std::make_shared<ItemCellData>(&kind));
+        item->Level = 1 + kind.Index % 3;
+        item->Count = kind.Index % 4;
+    }
+    for (const auto& attribute : player.Attribute)
+        attribute->Level = attribute->DB->MaxLevel / 10;
+    for (int i = 0; i < 3; ++i)
+        player.Box.emplace_back(std::make_shared<BoxCellData>(DBMgr::Get<DBBox>(1 + i)));
+    player.UpdateAchievement(AchievementType::StageClear, player.m_HighStage);
+}
+
 void Late() {
     Fresh();
     PlayerMgr& player = PlayerMgr::Instance();
@@ -68,7 +109,7 @@ void Late() {
     player.m_SoldierTeamLevel = 13;
     player.RankingNickname = "Wyrmwarden";
 
-    HireEveryone(player);
+    HireUpTo(player, Constant::MaxRank, 1250);
     for (const auto& quest : player.Quest) {
         quest->Use = 1;
         quest->UpgradeLevel = 12'345 / quest->DB->Index;
@@ -106,6 +147,20 @@ void Top() {
         item->Level = item->skill ? item->skill->MaxLevel : item->Level;
     for (const auto& attribute : player.Attribute)
         attribute->Level = attribute->DB->MaxLevel;
+}
+
+bool Make(std::string_view kind) {
+    if (kind == "fresh")
+        Fresh();
+    else if (kind == "middle")
+        Middle();
+    else if (kind == "late")
+        Late();
+    else if (kind == "top")
+        Top();
+    else
+        return false;
+    return true;
 }
 
 } // namespace ruvenhall::SamplePlayers

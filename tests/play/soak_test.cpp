@@ -1,0 +1,64 @@
+#include "soak/soak.h"
+#include "play/play_fixture.h"
+
+#include <functional>
+
+namespace ruvenhall {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using SoakTest = PlayFixture;
+
+TEST_F(SoakTest, EverySamplePlayerHoldsWhatASaveMust) {
+    for (const auto make :
+         {SamplePlayers::Fresh, SamplePlayers::Middle, SamplePlayers::Late, SamplePlayers::Top}) {
+        make();
+        EXPECT_THAT(SaveFaults(Player()), IsEmpty());
+    }
+}
+
+TEST_F(SoakTest, EachBrokenRuleOfASaveIsNamed) {
+    const struct {
+        std::function<void(PlayerMgr&)> spoil;
+        const char* fault;
+    } cases[] = {
+        {[](PlayerMgr& player) { player.m_Gold = -5; }, "the gold balance is -5"},
+        {[](PlayerMgr& player) { player.m_SoulStone_New = -1; }, "the soul stone balance is -1"},
+        {[](PlayerMgr& player) { player.ItemTicket(2) = -1; }, "-1 item tickets of rank 2"},
+        {[](PlayerMgr& player) { player.Soldier.clear(); }, "the squad is empty"},
+        {[](PlayerMgr& player) { player.SoldierTeam.push_back(player.Soldier.back()); },
+         "twice, in the storage"},
+        {[](PlayerMgr& player) {
+             player.Soldier.push_back(std::make_shared<SoldierCellData>(player.Soldier.front()->DB));
+         },
+         "twice, in the squad"},
+    };
+    for (const auto& [spoil, fault] : cases) {
+        SamplePlayers::Late();
+        spoil(Player());
+        EXPECT_THAT(SaveFaults(Player()), ElementsAre(HasSubstr(fault))) << fault;
+    }
+}
+
+TEST_F(SoakTest, TheBackKeyLeadsHomeFromTwoScreensDeepInThreePresses) {
+    const std::string twoDeep = "tap 'Option Sprite'\nwait 0.5\ntap 'Language Sprite'\nwait 0.5\n";
+    EXPECT_THAT(BackKeyFaults(Play(twoDeep + BackKeyScript(4)), QuitTexts()), IsEmpty());
+    EXPECT_THAT(BackKeyFaults(Play(twoDeep + BackKeyScript(2)), QuitTexts()),
+                ElementsAre(HasSubstr("2 presses of the back key did not reach the question")));
+}
+
+TEST_F(SoakTest, TheQuitQuestionMustComeOnTheMainScreenAndGoAtTheNextPress) {
+    const std::vector<std::string> quitAlone = {"UI Root (0, 0)", "  Popups (360, 640)",
+                                                "    Message Label (360, 806) \"Quit the game?\""};
+    std::vector<std::string> twice = quitAlone;
+    twice.insert(twice.end(), quitAlone.begin(), quitAlone.end());
+    EXPECT_THAT(BackKeyFaults(quitAlone, QuitTexts()), ElementsAre(HasSubstr("away from the main screen")));
+    EXPECT_THAT(BackKeyFaults(twice, QuitTexts()),
+                ElementsAre(HasSubstr("away from the main screen"), HasSubstr("did not close")));
+}
+
+} // namespace
+} // namespace ruvenhall
