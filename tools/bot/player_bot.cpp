@@ -3,6 +3,7 @@
 #include "battle/stage_mgr.h"
 #include "driver/screen.h"
 #include "driver/script.h"
+#include "foundation/string_tools.h"
 #include "foundation/util.h"
 #include "player/player_mgr.h"
 #include "widgets/label.h"
@@ -278,9 +279,9 @@ void PlayerBot::EnterDungeon() {
 }
 
 void PlayerBot::ReviveIfStalled() {
-    const PlayerMgr& player = PlayerMgr::Instance();
-    if (player.m_HighStage > m_bestSeen) {
-        m_bestSeen = player.m_HighStage;
+    const int stage = Strings::ParseInt(Screen().FindLabel("Stage Count Label").PlainText());
+    if (stage > m_bestSeen) {
+        m_bestSeen = stage;
         m_lastNewBest = PlayedSeconds();
     }
     if (PlayedSeconds() - m_lastNewBest < StallSeconds || !TapIfShown("Revival Sprite"))

@@ -81,6 +81,7 @@ private:
     bool m_battleEnding = false;
     double m_lastRecord = -1e9;
     double m_lastNewBest = 0;
+    /// The highest stage of this run.
     int m_bestSeen = 0;
     int m_nextDungeon = 0;
 };
