@@ -59,7 +59,7 @@ constexpr std::string_view Closers[] = {"Ad Close",   "Box Reward BG Sprite", "E
                                         "Esc Sprite", "Close Sprite"};
 
 /// How long the squad may go without a new best stage before a revival pays better than waiting.
-constexpr double StallSeconds = 180;
+constexpr double StallSeconds = 120;
 constexpr double RecordEverySeconds = 60;
 
 bool IsNamed(const Object& object, std::string_view name) {
@@ -72,10 +72,6 @@ const Object* Above(const Object& object, std::string_view name) {
         if (IsNamed(*above, name))
             return above;
     return nullptr;
-}
-
-std::string LastName(std::string_view path) {
-    return std::string(path.substr(path.rfind('/') + 1));
 }
 
 /// The balance that pays for what `button` offers: honor when it shows the honor coin, else gold.
@@ -127,13 +123,15 @@ void PlayerBot::Wait(double seconds) {
 }
 
 bool PlayerBot::TapIfShown(std::string_view path) {
-    const std::string name = LastName(path);
-    for (const Screen::Shown& shown : Screen().Touchable())
-        if (IsNamed(*shown.object, name) && (name.size() == path.size() || !Screen().FindAll(path).empty())) {
-            m_driver.Tap(shown.centre);
-            m_frames += 2;
-            return true;
-        }
+    const Screen screen;
+    const std::vector<Screen::Shown> touchable = screen.Touchable();
+    for (const Screen::Shown& match : screen.FindAll(path))
+        for (const Screen::Shown& shown : touchable)
+            if (shown.object == match.object) {
+                m_driver.Tap(shown.centre);
+                m_frames += 2;
+                return true;
+            }
     return false;
 }
 
@@ -176,7 +174,10 @@ int PlayerBot::BuyAffordable(std::string_view button, std::string_view priceLabe
         m_driver.Tap(*cheapest);
         m_frames += 2;
         m_progress.purchases.push_back(PlayedSeconds());
-        Wait(0.1);
+        Wait(0.3);
+        // A dearer purchase asks first.
+        if (TapIfShown("Popup Panel/Yes Sprite"))
+            Wait(1);
     }
     return bought;
 }
@@ -234,12 +235,33 @@ void PlayerBot::UseSkills() {
     Dismiss();
 }
 
+std::optional<Vec2> PlayerBot::ClaimablePrize() const {
+    // A goal that is not reached yet lies under a cover, and one that is reached shows the green button.
+    const Screen screen;
+    const std::vector<Screen::Shown> covers = screen.FindAll("Reward Sprite/Cover Sprite");
+    for (const Screen::Shown& shown : screen.Touchable()) {
+        const Sprite* button = shown.object->TryGet<Sprite>();
+        const auto covering = [&shown](const Screen::Shown& cover) {
+            return Above(*cover.object, "Reward Sprite") == shown.object;
+        };
+        if (IsNamed(*shown.object, "Reward Sprite") && button && button->SpriteName() == "Common_Btn_A_03" &&
+            std::ranges::none_of(covers, covering))
+            return shown.centre;
+    }
+    return std::nullopt;
+}
+
 void PlayerBot::ClaimAchievements() {
     for (const std::string_view list : {"Achievement Sprite", "Daily Achievement Sprite"}) {
         if (!TapIfShown(list))
             continue;
         Wait(0.5);
-        for (int claim = 0; claim < 20 && TapIfShown("Reward Sprite"); ++claim) {
+        for (int claim = 0; claim < 20; ++claim) {
+            const std::optional<Vec2> prize = ClaimablePrize();
+            if (!prize)
+                break;
+            m_driver.Tap(*prize);
+            m_frames += 2;
             Wait(1);
             TapIfShown("End Sprite");
             Wait(0.5);
@@ -249,7 +271,8 @@ void PlayerBot::ClaimAchievements() {
 }
 
 void PlayerBot::EnterDungeon() {
-    if (!TapIfShown("Bottom UI Group/Dungeon Sprite"))
+    // A new player has better things to do in the first quarter of an hour.
+    if (PlayedSeconds() < 15 * 60 || !TapIfShown("Bottom UI Group/Dungeon Sprite"))
         return;
     Wait(1);
     const Screen screen;
@@ -257,6 +280,7 @@ void PlayerBot::EnterDungeon() {
     // "Entries : 1 / 1 (00:00)": nothing to do before an entry is back.
     if (entries.find(": 0 /") != std::string::npos)
         return;
+    // The first grade of each element in turn: the lowest rows of the list.
     const int row = 1 + m_nextDungeon++ % 4;
     if (!TapIfShown(fmt::format("Open Sprite@{}", row)))
         return;
@@ -314,8 +338,12 @@ void PlayerBot::Sit(double minutes) {
         EnterDungeon();
         Dismiss();
         ReviveIfStalled();
+        // Then a while on the quests' first page, buying as the gold comes in.
         TapIfShown("Bottom UI Group/Quest Sprite");
-        Wait(8);
+        for (int look = 0; look < 4; ++look) {
+            Wait(4);
+            BuyAffordable("Quest Gold Sprite", "Upgrade Price Label");
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "driver/driver.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,8 @@ private:
     void RunQuests();
     void LevelSoldiers();
     void UseSkills();
+    /// Where to tap for a prize that a goal has earned, in the list of goals that is shown.
+    std::optional<Vec2> ClaimablePrize() const;
     void ClaimAchievements();
     void EnterDungeon();
     void ReviveIfStalled();
