@@ -5,6 +5,7 @@
 #include "ui/common/ui_one_popup.h"
 #include "ui/common/ui_popup.h"
 #include "ui/common/ui_system_ad_comment_popup.h"
+#include "ui/common/ui_system_comment_popup.h"
 #include "ui/growth/ui_gacha_list_popup.h"
 #include "ui/growth/ui_item_info_popup.h"
 #include "ui/growth/ui_new_soldier_popup.h"
@@ -23,6 +24,7 @@
 #include "ui/rewards/ui_update_popup.h"
 
 #include "engine/survey.h"
+#include "foundation/db_mgr.h"
 #include "foundation/enum_names.h"
 #include "widgets/label.h"
 #include "widgets/text_table.h"
@@ -261,6 +263,31 @@ TEST_P(EveryScreen, ShowsEveryTextWholeAndReadable) {
         LookThrough(page);
     }
     Play("tap 'Quest Sprite'");
+    // The boosts' offers, a toast, the end of a won dungeon and a new soldier, which play leads to.
+    for (const char* boost : {"SpeedUp", "AtkUp", "GoldUp"}) {
+        Play(fmt::format("tap '{} Skill Sprite'\nwait 1", boost));
+        ASSERT_TRUE(Shown("System AD Comment Popup Panel"));
+        Look(boost);
+        Play("tap 'System AD Comment Popup Panel/Esc Sprite'\nwait 1");
+    }
+    for (const char* refusal : {"1000000013", "1000000014", "1000000015", "1000000949"}) {
+        Ui().SystemCommentPopup->SetActive(true, DBMgr::GetText(refusal));
+        Play("wait 0.5");
+        ASSERT_TRUE(Shown("System Comment Popup Panel"));
+        Look(refusal);
+    }
+    Ui().TypeDungeonReward->SetActive(true, true, Player().Dungeon.front());
+    Play("wait 2");
+    ASSERT_TRUE(Shown("Type Dungeon Reward Panel"));
+    Look("Type Dungeon Reward Panel");
+    Play("tap 'Type Dungeon Reward Panel/Yes Sprite'\nwait 3");
+    Ui().NewSoldierPopup->SetActive(true, true, true, Player().Soldier.front());
+    Play("wait 2");
+    ASSERT_TRUE(Shown("New Soldier Panel"));
+    Look("New Soldier Panel");
+    Ui().NewSoldierPopup->Finish();
+    Play("wait 3");
+
     for (const Case& popup : Cases()) {
         popup.open();
         Play("wait 1");
