@@ -18,10 +18,11 @@ using testing::HasSubstr;
 using testing::Not;
 
 /// A ranking server that accepts or refuses the version as it is told, and gives one answer to all else.
+/// Without a verdict it answers the version check with that answer too.
 class ScriptedServer {
 public:
     template <class Reply>
-    ScriptedServer(ErrorCode verdict, const Reply& reply)
+    ScriptedServer(std::optional<ErrorCode> verdict, const Reply& reply)
         : m_transport({Loopback, 0}, BuildSettings::ConnectionKey,
                       [verdict, reply](std::span<const std::uint8_t> request) {
                           return Answer(request, verdict, reply);
@@ -35,14 +36,14 @@ public:
 
 private:
     template <class Reply>
-    static std::vector<std::uint8_t> Answer(std::span<const std::uint8_t> request, ErrorCode verdict,
-                                            const Reply& reply) {
+    static std::vector<std::uint8_t> Answer(std::span<const std::uint8_t> request,
+                                            std::optional<ErrorCode> verdict, const Reply& reply) {
         MessageWriter writer;
         writer.Write(RequestCheckServerVersionData_v32{});
         const bool asksVersion = std::ranges::equal(request, writer.bytes);
         writer.bytes.clear();
-        if (asksVersion)
-            writer.Write(ResponseCheckServerVersion_v32{{verdict}});
+        if (asksVersion && verdict)
+            writer.Write(ResponseCheckServerVersion_v32{{*verdict}});
         else
             writer.Write(reply);
         return writer.bytes;
@@ -65,6 +66,8 @@ protected:
     static constexpr std::string_view OpenList = "tap Ranking_Sprite\nuntil RankList_PopupPanel\nwait 0.5\n";
     static constexpr std::string_view ReadMessage =
         "until 'One Panel'\nwait 0.5\nprint 'One Panel/Message Label'";
+    static constexpr std::string_view Revive =
+        "tap 'Revival Sprite'\nwait 0.5\ntap 'Revival Start Sprite'\nwait 8";
     static constexpr std::string_view ReadToast =
         "until 'BGObj/Message Label' 15\nprint 'BGObj/Message Label'";
 
@@ -89,11 +92,10 @@ TEST_F(OnlineTest, TwoPlayersRegisterReviveAndSeeEachOther) {
     const Server server({.dataFolder = serverData.Path(), .clock = [now = DateTime::Now()] { return now; }});
     const std::string option = "--server " + server.Address();
     const std::string_view closeList = "until RankList_PopupPanel\nwait 0.5\nkey back";
-    const std::string_view revive = "tap 'Revival Sprite'\nwait 0.5\ntap 'Revival Start Sprite'\nwait 8";
 
     HasRevivedFrom(25);
     Player().m_Stage = 60;
-    Play(Steps({Register("Ash"), closeList, revive}), option);
+    Play(Steps({Register("Ash"), closeList, Revive}), option);
     EXPECT_EQ(Player().RankingNickname, "Ash");
     const std::vector<std::uint8_t> ash = Player().AllSaveBytes(false);
 
@@ -101,7 +103,7 @@ TEST_F(OnlineTest, TwoPlayersRegisterReviveAndSeeEachOther) {
     HasRevivedFrom(21);
     Player().m_Stage = 40;
     EXPECT_THAT(
-        Play(Steps({Register("Ash"), ReadToast, "type ley", "tap Create_Sprite", closeList, revive}), option),
+        Play(Steps({Register("Ash"), ReadToast, "type ley", "tap Create_Sprite", closeList, Revive}), option),
         ElementsAre(DBMgr::GetText("1000000984")));
 
     const std::string_view readList = R"(
@@ -182,13 +184,23 @@ TEST_F(OnlineTest, EachRefusalEndsWithItsMessage) {
 TEST_F(OnlineTest, WithoutAGoodAnswerEveryFlowEndsAndTheGameGoesOn) {
     const std::string stopped = ScriptedServer(ErrorCode::Success, Rubbish()).Option();
     const ScriptedServer garbling(ErrorCode::Success, Rubbish());
+    const ScriptedServer babbling(std::nullopt, Rubbish());
     const std::tuple<std::string, std::string, std::string> cases[]{
-        {stopped, "Ash", "tap Ranking_Sprite"}, {garbling.Option(), "Ash", "tap Ranking_Sprite"},
-        {stopped, "", Register("Ash")},         {garbling.Option(), "", Register("Ash")},
-        {stopped, "", Cloud("Save")},           {stopped, "", Cloud("Load")},
+        {stopped, "Ash", "tap Ranking_Sprite"},
+        {garbling.Option(), "Ash", "tap Ranking_Sprite"},
+        {babbling.Option(), "Ash", "tap Ranking_Sprite"},
+        {stopped, "", Register("Ash")},
+        {garbling.Option(), "", Register("Ash")},
+        {stopped, "", Cloud("Save")},
+        {stopped, "", Cloud("Load")},
+        {babbling.Option(), "", Cloud("Save")},
+        {babbling.Option(), "", Cloud("Load")},
+        // The upload goes on without a word, until the version check is not answered.
+        {babbling.Option(), "Ash", std::string(Revive)},
     };
-    HasRevivedFrom(30);
     for (const auto& [option, nickname, start] : cases) {
+        HasRevivedFrom(30);
+        Player().m_Stage = 60;
         Player().RankingNickname = nickname;
         const Answers answers = Play(Steps({start, ReadToast, "wait 1\ntree"}), option);
         EXPECT_EQ(answers.at(0), DBMgr::GetText("1000000977")) << start;
