@@ -11,7 +11,10 @@
 #include <arpa/inet.h>
 #include <unistd.h>
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 
 namespace ruvenhall {
@@ -125,6 +128,20 @@ TEST_F(ServerTest, AQueuedRewardIsHandedOnceAndOnlyToItsId) {
     EXPECT_EQ(Rewards(id),
               R"({"result":0,"rewards":[{"type":"reward","value":401},{"type":"reward","value":7}]})");
     EXPECT_EQ(Rewards(id), none);
+}
+
+TEST_F(ServerTest, AnOperatorQueuesRewardsWhileTheServerRuns) {
+    const std::string id = NewId();
+    const auto queue = [this](const std::string& arguments) {
+        const std::string command = fmt::format("'{}' --data '{}' reward {} >/dev/null 2>&1",
+                                                RUVENHALL_SERVER_PROGRAM, folder.Path(), arguments);
+        return std::system(command.c_str());
+    };
+    EXPECT_EQ(queue(id + " 103 402"), 0);
+    EXPECT_NE(queue("NEVER-ISSUED 103"), 0);
+    EXPECT_NE(queue(id), 0);
+    EXPECT_EQ(Rewards(id),
+              R"({"result":0,"rewards":[{"type":"reward","value":103},{"type":"reward","value":402}]})");
 }
 
 TEST_F(ServerTest, RubbishDoesTheSupportServiceNoHarm) {
