@@ -49,3 +49,14 @@ grep -q 'no audio device' "$scratch/game.log" || fail "the missing audio device 
 start "$1"
 kill -TERM $pid
 wait $pid || fail "SIGTERM did not quit the game cleanly"
+
+# The developers' effect scene opens in the game's window, and leaves nothing in the data folder.
+mkdir "$scratch/scene"
+"${game[0]}" --data "$scratch/scene" --scene EffectTest >"$scratch/scene.log" 2>&1 &
+pid=$!
+timeout 60 xdotool search --sync --onlyvisible --name Ruvenhall >/dev/null || fail "the effect scene opened no window"
+sleep 1
+kill -TERM $pid
+wait $pid || fail "the effect scene did not quit cleanly"
+grep -qx 'tedy1' "$scratch/scene.log" || fail "the effect scene listed no models"
+[[ -z $(ls -A "$scratch/scene") ]] || fail "the effect scene left files in the data folder"
