@@ -107,7 +107,7 @@ def main():
             break
         if left != seen[-1]:
             if left in seen:
-                failures.append(f"round {round_number}: the kill left an older save than the last one seen")
+                failures.append(f"round {round_number}: the kill left a save other than the last one seen: an older or a torn one")
                 break
             newer += 1
             seen.append(left)

@@ -14,17 +14,6 @@
 
 namespace ruvenhall::Fuzz {
 
-namespace {
-
-void LoadTables() {
-    DiscardSingletons();
-    TextTable::Load();
-    DBMgr::Instance().Initialize();
-    DBMgr::Instance().LoadDataBase();
-}
-
-} // namespace
-
 void StartEngine() {
     static std::optional<Engine> engine;
     if (engine)
@@ -46,6 +35,13 @@ void StartEngine() {
         std::filesystem::remove_all(data, ignored);
     });
     LoadTables();
+}
+
+void LoadTables() {
+    DiscardSingletons();
+    TextTable::Load();
+    DBMgr::Instance().Initialize();
+    DBMgr::Instance().LoadDataBase();
 }
 
 void Fail(std::string_view what) {

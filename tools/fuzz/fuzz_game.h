@@ -13,6 +13,9 @@ namespace ruvenhall::Fuzz {
 /// 1 January 2030, with the design tables and the texts loaded.
 void StartEngine();
 
+/// Loads the game's own tables and texts anew, dropping every plain singleton, the player among them.
+void LoadTables();
+
 inline std::span<const std::uint8_t> Bytes(const std::uint8_t* data, std::size_t size) {
     return {data, size};
 }

@@ -27,7 +27,7 @@ void CheckShortForm(const BigInteger& amount) {
     BigInteger read;
     try {
         read = Util::ParseBigInteger(shown);
-    } catch (const std::domain_error&) {
+    } catch (const std::overflow_error&) {
         // Only the top suffixes leave no room for the digits before the point is taken off.
         if (shown.size() < 3 || suffix < "fa")
             Fuzz::Fail(shown + " does not read back");
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::optional<BigInteger> amount;
     try {
         amount = BigInteger(digits);
-    } catch (const std::domain_error&) {
+    } catch (const std::overflow_error&) {
         // Beyond the range of an amount.
     }
     if (amount)

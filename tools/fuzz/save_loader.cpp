@@ -4,8 +4,11 @@
 
 #include "fuzz_game.h"
 
+#include "foundation/db_mgr.h"
+#include "foundation/util.h"
 #include "player/player_mgr.h"
 
+#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
@@ -15,21 +18,26 @@ namespace {
 
 /// The state of the player that every input starts from, a new one. The device clock stands still, so the
 /// bytes come out the same as long as nothing changes.
-const std::vector<std::uint8_t>& Baseline() {
-    static const std::vector<std::uint8_t> bytes = [] {
-        Fuzz::StartEngine();
-        PlayerMgr& player = PlayerMgr::Instance();
-        player.Initialize();
-        player.CreateDefaultData();
-        return player.AllSaveBytes(false);
-    }();
-    return bytes;
+std::vector<std::uint8_t> baseline;
+
+void StartNewPlayer() {
+    if (!baseline.empty() && DBMgr::Instance().IsInitialize)
+        return;
+    Fuzz::StartEngine();
+    if (!DBMgr::Instance().IsInitialize)
+        // The table reader's target, replayed in the same program, threw the tables away.
+        Fuzz::LoadTables();
+    std::filesystem::remove(Util::pathForDocumentsFile(SaveFileName));
+    PlayerMgr& player = PlayerMgr::Instance();
+    player.Initialize();
+    player.CreateDefaultData();
+    baseline = player.AllSaveBytes(false);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::vector<std::uint8_t>& baseline = Baseline();
+    StartNewPlayer();
     PlayerMgr& player = PlayerMgr::Instance();
     try {
         player.AllLoad(Fuzz::Bytes(data, size), false);

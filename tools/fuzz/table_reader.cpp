@@ -47,5 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fuzz::Fail("a deciphered table does not come back from its cipher");
 
     Load(file, deciphered ? deciphered : text);
+    // Leaves no half-filled tables for whatever runs next.
+    DiscardSingletons();
     return 0;
 }
