@@ -4,7 +4,8 @@
 The folder is a small file system of its own, mounted in a private mount namespace, so that nothing outside
 it is touched. While nothing can be written the game must go on and the save that was there must stay as it
 was; once there is room again, the game must save by itself, without a restart. A last start checks that the
-save loads.
+save loads. Then a damaged save on a read-only disk must stay where it is while the game starts from the backup,
+and be set aside at the next start that can.
 
     tools/disk-test.py --drive build/release/bin/ruvenhall-drive \
         --sample-save build/release/bin/ruvenhall-sample-save
@@ -106,6 +107,28 @@ def run(arguments, disk):
     expect(last.returncode == 0 and not any(".damaged" in name for name in os.listdir(data)),
            "the save did not load afterwards:\n" + last.stderr)
 
+    # A damaged save on a read-only disk stays where it is, and the game plays from the backup.
+    with open(save, "rb") as file:
+        good = file.read()
+    with open(os.path.join(data, "RData"), "wb") as file:
+        file.write(good)
+    with open(save, "wb") as file:
+        file.write(b"damaged")
+    for disk_state in ("read-only", "writable"):
+        if disk_state == "read-only":
+            subprocess.run(["mount", "--bind", data, data], check=True)
+            subprocess.run(["mount", "-o", "remount,bind,ro", data], check=True)
+        started = subprocess.run([arguments.drive, "--data", data, "--clock", "2030-01-03T12:00:00", "-"],
+                                 input='until "Quest Sprite" 60\nprint "Stage Count Label"\n', text=True,
+                                 capture_output=True)
+        if disk_state == "read-only":
+            subprocess.run(["umount", "--lazy", data], check=True)
+        expect(started.returncode == 0,
+               f"with a damaged save on a {disk_state} disk the game did not start from the backup:\n"
+               + started.stderr)
+    expect(os.path.exists(save + ".damaged") and content(save + ".damaged") == hashlib.sha1(b"damaged").hexdigest(),
+           "the damaged save was not kept once the disk could be written")
+
     errors.seek(0)
     said = errors.read()
     errors.close()
@@ -115,7 +138,8 @@ def run(arguments, disk):
         print("\n".join(failures), file=sys.stderr)
         return 1
     print("On a full and on a read-only disk the game played on and kept its save, and saved again once it "
-          "could; the save then loaded at stage " + last.stdout.split()[-1] + ".")
+          "could; the save then loaded at stage " + last.stdout.split()[-1] + ". A damaged save on a read-only "
+          "disk stayed in place while the game started from the backup.")
     return 0
 
 

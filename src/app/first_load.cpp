@@ -1,5 +1,6 @@
 #include "app/first_load.h"
 
+#include "engine/console.h"
 #include "foundation/log.h"
 #include "foundation/util.h"
 #include "player/player_mgr.h"
@@ -7,6 +8,7 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 namespace ruvenhall {
 
@@ -28,15 +30,22 @@ std::string KeptName(const char* file, int number = 1) {
     return number == 1 ? fmt::format("{}.damaged", file) : fmt::format("{}.damaged-{}", file, number);
 }
 
-void SetAside(const char* file, std::vector<std::string>& kept) {
+/// False when the file is still there under its own name, as on a read-only disk.
+bool SetAside(const char* file, std::vector<std::string>& kept) {
     const std::string path = Util::pathForDocumentsFile(file);
     if (!std::filesystem::exists(path))
-        return;
+        return true;
     std::string name = KeptName(file);
     for (int number = 2; std::filesystem::exists(Util::pathForDocumentsFile(name)); ++number)
         name = KeptName(file, number);
-    std::filesystem::rename(path, Util::pathForDocumentsFile(name));
+    std::error_code failure;
+    std::filesystem::rename(path, Util::pathForDocumentsFile(name), failure);
+    if (failure) {
+        Console::Error(fmt::format("{} cannot be set aside: {}", path, failure.message()));
+        return false;
+    }
     kept.push_back(name);
+    return true;
 }
 
 } // namespace
@@ -52,14 +61,18 @@ FirstLoad LoadPlayer() {
         return {};
 
     FirstLoad load;
-    SetAside(SaveFileName, load.keptFiles);
+    const bool saveKept = SetAside(SaveFileName, load.keptFiles);
     if (TryLoad(BackupFileName)) {
-        // Copied, not saved anew, so that the time away stays the backup's.
-        if (const auto backup = Util::FileToByteArray(BackupFileName))
+        // Copied, not saved anew, so that the time away stays the backup's. A save that is still in its place
+        // is not written over here.
+        const auto backup = Util::FileToByteArray(BackupFileName);
+        if (saveKept && backup)
             Util::ByteArrayToFile(SaveFileName, *backup);
         return load;
     }
-    SetAside(BackupFileName, load.keptFiles);
+    // A new player would write over the files that could not be set aside.
+    if (!saveKept || !SetAside(BackupFileName, load.keptFiles))
+        throw std::runtime_error("Neither the save nor its backup loads, and they cannot be set aside.");
     load.newPlayer = player.CreateDefaultData();
     return load;
 }

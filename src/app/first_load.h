@@ -12,7 +12,9 @@ struct FirstLoad {
 };
 
 /// Gives `PlayerMgr` its state: the save, else the backup, else a new player. A file that cannot be loaded is
-/// first moved to a name of its own, so that nothing overwrites it; when even that fails, this throws.
+/// first moved to a name of its own, so that nothing overwrites it. When that fails, as on a read-only disk,
+/// the backup is still played; but when the backup does not load either, this throws rather than start a new
+/// player over them.
 FirstLoad LoadPlayer();
 
 } // namespace ruvenhall
