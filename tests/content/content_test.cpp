@@ -158,6 +158,8 @@ TEST_F(Content, TheCheckFindsMissingLostUnshowableMixedAndUnusedTexts) {
         {changed("500001", 2, "部隊攻撃力"), "JA.txt 500001: the text has none where English has {0}"},
         {changed("100003", 3, "[FFD270]Pommes[-]"),
          "FR.txt 100003: the text has [-] [FFD270] where English has none"},
+        {changed("100003", 0, "[FFD270]Apples[-]"),
+         "TH.txt 100003: the text has none where English has [-] [FFD270]"},
         {changed("100002", 6, "Hühner \U0010FFF0"), "DE.txt 100002: no installed font has the character"},
         {changed("900001", 12, "木寶箱"), "ZH_T.txt 900001: \"寶\" belongs to the other Chinese script"},
         {changed("900001", 13, "木宝箱"), "ZH_S.txt 900001: \"宝\" belongs to the other Chinese script"},
