@@ -44,10 +44,29 @@ TEST_F(SoakTest, EachBrokenRuleOfASaveIsNamed) {
 }
 
 TEST_F(SoakTest, TheBackKeyLeadsHomeFromTwoScreensDeepInThreePresses) {
+    const HomeMessages messages = LoadHomeMessages();
     const std::string twoDeep = "tap 'Option Sprite'\nwait 0.5\ntap 'Language Sprite'\nwait 0.5\n";
-    EXPECT_THAT(BackKeyFaults(Play(twoDeep + BackKeyScript(4)), QuitTexts()), IsEmpty());
-    EXPECT_THAT(BackKeyFaults(Play(twoDeep + BackKeyScript(2)), QuitTexts()),
+    EXPECT_THAT(BackKeyFaults(Play(twoDeep + BackKeyScript(4)), messages, false), IsEmpty());
+    EXPECT_THAT(BackKeyFaults(Play(twoDeep + BackKeyScript(2)), messages, false),
                 ElementsAre(HasSubstr("2 presses of the back key did not reach the question")));
+}
+
+TEST_F(SoakTest, TheBackKeyMayCloseTheGameOnlyFromTheNoticeThatItCloses) {
+    Save();
+    const Outcome outcome = Run(R"(
+        until "Quest Sprite"
+        tap "Option Sprite"
+        wait 0.5
+        tap "Language Sprite"
+        wait 0.5
+        tap "Lang_7/Radio Sprite"
+        tap OK_Sprite
+        wait 0.5
+    )" + BackKeyScript(3));
+    ASSERT_THAT(outcome.errors, HasSubstr("the game has quit"));
+    EXPECT_THAT(BackKeyFaults(outcome.answers, LoadHomeMessages(), true), IsEmpty());
+    EXPECT_THAT(BackKeyFaults(Play(BackKeyScript(3)), LoadHomeMessages(), true),
+                ElementsAre(HasSubstr("closed the game from: ")));
 }
 
 TEST_F(SoakTest, TheQuitQuestionMustComeOnTheMainScreenAndGoAtTheNextPress) {
@@ -55,8 +74,9 @@ TEST_F(SoakTest, TheQuitQuestionMustComeOnTheMainScreenAndGoAtTheNextPress) {
                                                 "    Message Label (360, 806) \"Quit the game?\""};
     std::vector<std::string> twice = quitAlone;
     twice.insert(twice.end(), quitAlone.begin(), quitAlone.end());
-    EXPECT_THAT(BackKeyFaults(quitAlone, QuitTexts()), ElementsAre(HasSubstr("away from the main screen")));
-    EXPECT_THAT(BackKeyFaults(twice, QuitTexts()),
+    EXPECT_THAT(BackKeyFaults(quitAlone, LoadHomeMessages(), false),
+                ElementsAre(HasSubstr("away from the main screen")));
+    EXPECT_THAT(BackKeyFaults(twice, LoadHomeMessages(), false),
                 ElementsAre(HasSubstr("away from the main screen"), HasSubstr("did not close")));
 }
 

@@ -23,7 +23,7 @@ namespace {
 constexpr const char* FirstClock = "2030-01-01T12:00:00";
 
 struct Settings {
-    std::vector<std::string> saves{"fresh", "middle", "late"};
+    std::vector<std::string> saves{"new", "fresh", "middle", "late"};
     std::uint64_t firstSeed = 1;
     int seeds = 1;
     double hours = 1;
@@ -46,7 +46,7 @@ std::string ReadText(const fs::path& path) {
 
 /// Monkey play, and then the back key again and again, each time with what it left on screen.
 std::string Script(double seconds, int presses) {
-    return fmt::format("until 'Quest Sprite'\nmonkey {}\n{}", seconds, BackKeyScript(presses));
+    return fmt::format("monkey {}\n{}", seconds, BackKeyScript(presses));
 }
 
 std::vector<std::string> Answers(const fs::path& output) {
@@ -67,7 +67,7 @@ std::string LastLines(const std::string& text, int count) {
 }
 
 /// Plays one save on one seed in stretches, checking after each, until its hours are played or a fault is
-/// found. The folder keeps the save from before a stretch that went wrong, with its script and command.
+/// found. The folder keeps the data from before a stretch that went wrong, with its script and command.
 void Soak(const Settings& settings, const std::string& kind, std::uint64_t seed, Totals& totals) {
     const fs::path folder = fs::absolute(fs::path(settings.folder) / fmt::format("{}-{}", kind, seed));
     const fs::path data = folder / "data";
@@ -77,9 +77,10 @@ void Soak(const Settings& settings, const std::string& kind, std::uint64_t seed,
                          .dataFolder = data.string(),
                          .clock = local_days(2030y / January / 1) + 12h});
     SamplePlayers::Prepare();
-    SamplePlayers::Make(kind);
-    PlayerMgr::Instance().AllSaveBytes(true);
-    const std::vector<std::string> quitTexts = QuitTexts();
+    // A new player starts without a save, at the story.
+    if (SamplePlayers::Make(kind))
+        PlayerMgr::Instance().AllSaveBytes(true);
+    const HomeMessages messages = LoadHomeMessages();
 
     std::string clock = FirstClock;
     double played = 0;
@@ -89,21 +90,27 @@ void Soak(const Settings& settings, const std::string& kind, std::uint64_t seed,
         fs::remove_all(before);
         fs::copy(data, before, fs::copy_options::recursive);
         std::ofstream(folder / "script") << Script(seconds, settings.presses);
-        const std::string command =
-            fmt::format("'{}' --data '{}' --clock {} --seed {} '{}'", settings.driver, data.string(), clock,
-                        seed * 1000 + stretch, (folder / "script").string());
-        const int status = std::system(
-            fmt::format("{} >'{}' 2>'{}'", command, (folder / "out").string(), (folder / "errors").string())
-                .c_str());
+        const auto command = [&](const fs::path& at) {
+            return fmt::format("'{}' --data '{}' --clock {} --seed {} '{}'", settings.driver,
+                               (at / "data").string(), clock, seed * 1000 + stretch,
+                               (at / "script").string());
+        };
+        const int status = std::system(fmt::format("{} >'{}' 2>'{}'", command(folder),
+                                                   (folder / "out").string(), (folder / "errors").string())
+                                           .c_str());
 
+        // The game may close on the way home, and then the script ends early.
+        const std::string errors = ReadText(folder / "errors");
+        const bool quit =
+            WIFEXITED(status) && WEXITSTATUS(status) == 1 && errors.ends_with(": the game has quit\n");
         std::vector<std::string> faults;
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!WIFEXITED(status) || (WEXITSTATUS(status) != 0 && !quit)) {
             faults.push_back(fmt::format("the driver ended with {}:\n{}",
                                          WIFEXITED(status) ? fmt::format("status {}", WEXITSTATUS(status))
                                                            : fmt::format("signal {}", WTERMSIG(status)),
-                                         LastLines(ReadText(folder / "errors"), 30)));
+                                         LastLines(errors, 30)));
         } else {
-            faults = BackKeyFaults(Answers(folder / "out"), quitTexts);
+            faults = BackKeyFaults(Answers(folder / "out"), messages, quit);
             try {
                 PlayerMgr::Instance().AllLoad(Util::FileToByteArray(SaveFileName).value(), false);
                 for (std::string& fault : SaveFaults(PlayerMgr::Instance()))
@@ -124,12 +131,13 @@ void Soak(const Settings& settings, const std::string& kind, std::uint64_t seed,
         if (!faults.empty()) {
             totals.faults += static_cast<int>(faults.size());
             const fs::path kept = folder / fmt::format("fault-{}", stretch);
-            fs::rename(before, kept);
+            fs::create_directory(kept);
+            fs::rename(before, kept / "data");
             fs::copy(folder / "script", kept / "script");
-            std::ofstream(kept / "command") << command << "\n";
+            std::ofstream(kept / "command") << command(kept) << "\n";
             for (const std::string& fault : faults)
                 Console::Error(fmt::format("{} seed {} stretch {}: {}", kind, seed, stretch, fault));
-            Console::Error(fmt::format("To replay it: {}", command));
+            Console::Error(fmt::format("To replay it on a copy of its data: {}", command(kept)));
             return;
         }
         std::string next = player.LogoutTime.AddSeconds(1).ToString();
@@ -148,7 +156,7 @@ int main(int argc, char** argv) {
                      "ruvenhall-soak");
     program.option_defaults()->always_capture_default();
     program.add_option("--saves", settings.saves, "The saves to start from")
-        ->check(CLI::IsMember({"fresh", "middle", "late"}));
+        ->check(CLI::IsMember({"new", "fresh", "middle", "late", "top"}));
     program.add_option("--seed", settings.firstSeed, "The first seed");
     program.add_option("--seeds", settings.seeds, "How many seeds, one after another")
         ->check(CLI::PositiveNumber);

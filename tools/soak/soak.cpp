@@ -13,8 +13,9 @@ namespace ruvenhall {
 
 namespace {
 
-/// The id of the question whether to quit.
+/// The ids of the question whether to quit, and of the notice that the game closes to change its language.
 constexpr std::string_view QuitQuestion = "1000000054";
+constexpr std::string_view ClosingNotice = "1000000966";
 
 /// The objects without which the main screen is not itself.
 constexpr std::string_view MainScreenObjects[] = {"Main Screen", "Stage Count Label", "Quest Sprite",
@@ -43,10 +44,10 @@ struct Dump {
     bool Shows(std::string_view name) const {
         return std::ranges::any_of(lines, [name](const TreeLine& line) { return Names(line.text, name); });
     }
-    bool AsksToQuit(const std::vector<std::string>& quitTexts) const {
-        return std::ranges::any_of(lines, [&quitTexts](const TreeLine& line) {
+    bool Says(const std::vector<std::string>& message) const {
+        return std::ranges::any_of(lines, [&message](const TreeLine& line) {
             return Names(line.text, "Message Label") &&
-                   std::ranges::any_of(quitTexts, [&line](const std::string& text) {
+                   std::ranges::any_of(message, [&line](const std::string& text) {
                        return line.text.ends_with(fmt::format("\"{}\"", text));
                    });
         });
@@ -75,6 +76,18 @@ std::vector<Dump> SplitDumps(const std::vector<std::string>& answers) {
             dumps.back().lines.push_back(line);
     }
     return dumps;
+}
+
+/// A text in every language, with its line breaks written as the driver's answers write them.
+std::vector<std::string> InEveryLanguage(std::string_view id) {
+    std::vector<std::string> texts;
+    for (const std::string& language : TextTable::Languages()) {
+        std::string text = TextTable::GetPlain(id, language);
+        for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at))
+            text.replace(at, 1, "\\n");
+        texts.push_back(std::move(text));
+    }
+    return texts;
 }
 
 } // namespace
@@ -111,46 +124,46 @@ std::vector<std::string> SaveFaults(const PlayerMgr& player) {
     return faults;
 }
 
+HomeMessages LoadHomeMessages() {
+    return {InEveryLanguage(QuitQuestion), InEveryLanguage(ClosingNotice)};
+}
+
 std::string BackKeyScript(int presses) {
-    std::string script;
+    std::string script = "tree 'UI Root'\n";
     for (int press = 0; press < presses; ++press)
         script += "key back\nwait 0.6\ntree 'UI Root'\n";
     return script;
 }
 
-std::vector<std::string> BackKeyFaults(const std::vector<std::string>& answers,
-                                       const std::vector<std::string>& quitTexts) {
+std::vector<std::string> BackKeyFaults(const std::vector<std::string>& answers, const HomeMessages& messages,
+                                       bool quit) {
     const std::vector<Dump> dumps = SplitDumps(answers);
-    const auto asks =
-        std::ranges::find_if(dumps, [&quitTexts](const Dump& dump) { return dump.AsksToQuit(quitTexts); });
+    if (quit) {
+        if (!dumps.empty() && dumps.back().Says(messages.closing))
+            return {};
+        return {"the back key closed the game from: " + (dumps.empty() ? "nothing" : dumps.back().Outline())};
+    }
+
+    const auto asks = std::ranges::find_if(
+        dumps, [&messages](const Dump& dump) { return dump.Says(messages.quitQuestion); });
     if (asks == dumps.end())
         return {
             fmt::format("{} presses of the back key did not reach the question whether to quit; the top "
                         "of the screen was: {}",
-                        dumps.size(), dumps.empty() ? "not shown" : dumps.back().Outline())};
+                        std::max<std::ptrdiff_t>(0, std::ssize(dumps) - 1),
+                        dumps.empty() ? "not shown" : dumps.back().Outline())};
 
     std::vector<std::string> faults;
     if (!asks->OnMainScreen())
         faults.push_back("the question whether to quit came away from the main screen: " + asks->Outline());
     if (const auto next = asks + 1; next != dumps.end()) {
-        if (next->AsksToQuit(quitTexts))
+        if (next->Says(messages.quitQuestion))
             faults.emplace_back("the back key did not close the question whether to quit");
         else if (!next->OnMainScreen())
             faults.push_back("the back key closed the question whether to quit away from the main screen: " +
                              next->Outline());
     }
     return faults;
-}
-
-std::vector<std::string> QuitTexts() {
-    std::vector<std::string> texts;
-    for (const std::string& language : TextTable::Languages()) {
-        std::string text = TextTable::GetPlain(QuitQuestion, language);
-        for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at))
-            text.replace(at, 1, "\\n");
-        texts.push_back(std::move(text));
-    }
-    return texts;
 }
 
 } // namespace ruvenhall

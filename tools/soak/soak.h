@@ -11,17 +11,24 @@ class PlayerMgr;
 /// soldier held twice, in the squad or in storage. Gives one line for each thing that does not hold.
 std::vector<std::string> SaveFaults(const PlayerMgr& player);
 
-/// The end of a script that presses the back key `presses` times, each time answering with what is shown.
+/// The two messages of the game that the back key meets on its way home, as the driver's answers write them,
+/// in every language: the question whether to quit, and the notice that the game closes to change its
+/// language, which the back key answers by closing the game.
+struct HomeMessages {
+    std::vector<std::string> quitQuestion;
+    std::vector<std::string> closing;
+};
+HomeMessages LoadHomeMessages();
+
+/// The end of a script that shows what is on screen, and then presses the back key `presses` times, each time
+/// showing what it left.
 std::string BackKeyScript(int presses);
 
 /// Judges the answers of a script that ends with `BackKeyScript`: one press after another must reach the
 /// question whether to quit, on the main screen with nothing left open, and the next press must close the
-/// question again. `quitTexts` are that question in every language. Gives one line for each thing that does
-/// not hold.
-std::vector<std::string> BackKeyFaults(const std::vector<std::string>& answers,
-                                       const std::vector<std::string>& quitTexts);
-
-/// The question whether to quit, in every language, as the driver's answers write it.
-std::vector<std::string> QuitTexts();
+/// question again. When the game `quit` on the way, the last screen must have been the notice that it closes.
+/// Gives one line for each thing that does not hold.
+std::vector<std::string> BackKeyFaults(const std::vector<std::string>& answers, const HomeMessages& messages,
+                                       bool quit);
 
 } // namespace ruvenhall
