@@ -34,10 +34,8 @@ const std::vector<BigInteger>& DBLevel::Price() const {
     return m_Price;
 }
 
-const BigInteger& DBLevel::BigInc() const {
-    if (m_BigInc.empty())
-        m_BigInc.push_back(Util::ParseBigInteger(S_Inc, 10));
-    return m_BigInc.front();
+BigInteger DBLevel::BigInc() const {
+    return Util::ParseBigInteger(S_Inc, 10);
 }
 
 BigInteger LevelValue::BigInc() const {

@@ -167,13 +167,12 @@ struct DBLevel : IDB {
 
     /// The gold that raises a soldier from this level to the next; entry `Rank` - 1 is for that grade.
     const std::vector<BigInteger>& Price() const;
-    /// `S_Inc` as a whole number, so only from level 100 on.
-    const BigInteger& BigInc() const;
+    /// `S_Inc` as a whole number, so only from level 100 on. It is read anew each time: kept, it would make
+    /// the memory grow with every level that a day of play reaches.
+    BigInteger BigInc() const;
 
 private:
     mutable std::vector<BigInteger> m_Price;
-    /// None or one, so that the many rows that are never read stay small.
-    mutable std::vector<BigInteger> m_BigInc;
 };
 
 /// The value of an effect at one level.

@@ -135,7 +135,7 @@ private:
 void CheckRange(Faults& faults) {
     using enum SkillType;
     Bonuses bonuses;
-    const BigInteger& stat = DBMgr::Get<DBLevel>(Constant::Max_LimitLevel)->BigInc();
+    const BigInteger stat = DBMgr::Get<DBLevel>(Constant::Max_LimitLevel)->BigInc();
     const int teamFactor = Constant::MaxSoldierTeamLevel / 10 + 1;
     for (const DBSoldier& soldier : DBMgr::GetAll<DBSoldier>()) {
         const DBSkill* skill = soldier.Skill.empty() ? nullptr : DBMgr::Get<DBSkill>(soldier.Skill.front());
