@@ -49,6 +49,7 @@ def main():
     parser.add_argument("--kills", type=int, default=1000)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--longest", type=float, default=3.0, help="the latest kill, in seconds after a start")
+    parser.add_argument("--player", choices=["fresh", "late"], default="late", help="the sample save to start from")
     parser.add_argument("--keep", help="play in this folder, and keep it")
     arguments = parser.parse_args()
 
@@ -59,7 +60,7 @@ def main():
     data = os.path.join(folder, "data")
     with open(script, "w") as file:
         file.write(SCRIPT)
-    subprocess.run([arguments.sample_save, "late", data], check=True, stdout=subprocess.DEVNULL,
+    subprocess.run([arguments.sample_save, arguments.player, data], check=True, stdout=subprocess.DEVNULL,
                    stderr=subprocess.DEVNULL)
     save = os.path.join(data, "UserData")
 

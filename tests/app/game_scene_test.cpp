@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 
@@ -117,6 +119,17 @@ TEST_F(GameSceneTest, OnlyADirtyStateIsSavedAndAtMostEveryTenSeconds) {
 
     Player().GameTime = Player().GameTime.AddHours(-1);
     EXPECT_TRUE(savesWithin(11, true)) << "after the clock was set back";
+
+    // The device's clock, set by hand or moved by summer time, reaches the game when it resumes.
+    using std::chrono::hours;
+    for (const hours shift : {hours(-365 * 24), hours(3653 * 24), hours(-1), hours(1)}) {
+        engine->SetPaused(true);
+        engine->SetClock(Device::Now() + shift);
+        engine->SetPaused(false);
+        Step();
+        EXPECT_LT(std::abs((Player().GameTime - DateTime::Now()).TotalSeconds()), 1);
+        EXPECT_TRUE(savesWithin(11, true)) << "after the device's clock moved by " << shift.count() << " h";
+    }
 }
 
 TEST_F(GameSceneTest, AGameThatIsClosedInTheBackgroundKeepsTheStartOfItsTimeAway) {
