@@ -217,6 +217,64 @@ TEST_F(GameSceneTest, TheDragonTheBonusLabelAndTheFarBaseLandOnScreen) {
     }
 }
 
+/// The widgets at the top of the main screen that are drawn now, with the screen boxes of their pictures.
+std::vector<std::pair<const Object*, Rect>> DrawnTopWidgets(const Survey& survey) {
+    const Object& top = FindObject("Top UI Group");
+    std::vector<std::pair<const Object*, Rect>> drawn;
+    for (const Survey::Entry& entry : survey.Entries()) {
+        const Drawable* picture = entry.object->GetDrawable();
+        if (!picture || entry.placement.tint.a <= 0)
+            continue;
+        for (const Object* above = entry.object; above; above = above->Parent())
+            if (above == &top) {
+                drawn.emplace_back(entry.object, entry.placement.transform.Bounds(picture->Box()));
+                break;
+            }
+    }
+    return drawn;
+}
+
+/// The names of the drawn widgets at the top of the screen that the object's picture lies over.
+std::vector<std::string> CoveredBy(const Object& object) {
+    const Survey survey;
+    const Survey::Entry* entry = survey.Find(object);
+    if (!entry)
+        return {"(not drawn)"};
+    const Rect box = entry->placement.transform.Bounds(object.GetDrawable()->Box());
+    std::vector<std::string> covered;
+    for (const auto& [widget, place] : DrawnTopWidgets(survey))
+        if (!box.Intersection(place).Empty())
+            covered.push_back(widget->name);
+    return covered;
+}
+
+// A gain's amount rises under its counter, and may lie over nothing at the top of the screen, even with the
+// nickname and the revival's reminder shown.
+TEST_F(GameSceneTest, GainsLieClearOfTheTopOfTheScreen) {
+    Start([](PlayerMgr& player) {
+        player.m_Stage = 21;
+        player.RankingNickname = "Wyrmwarden";
+    });
+    ASSERT_TRUE(Shown("Revival Alarm"));
+    ASSERT_TRUE(Shown("NickName_Sprite"));
+
+    for (const GoodsType kind : {GoodsType::Gold, GoodsType::Honor, GoodsType::Carat, GoodsType::SoulStone}) {
+        if (kind == GoodsType::Gold)
+            Player().SetGold(kind, SpendType::Plus, BigInteger(123456));
+        else
+            Player().SetGoods(kind, SpendType::Plus, BigInteger(123456));
+        const Object* gain = nullptr;
+        for (const Object* panel : FindObject("ObjectPooling").Children())
+            if (panel->name.starts_with("Goods Plus Panel") && panel->ActiveSelf())
+                gain = &panel->Find("Ground");
+        ASSERT_TRUE(gain);
+        for (int frame = 0; frame < 40; frame += 13, Step(13))
+            EXPECT_THAT(CoveredBy(*gain), testing::IsEmpty())
+                << "the gain of kind " << static_cast<int>(kind) << " at frame " << frame;
+        Advance(1);
+    }
+}
+
 TEST_F(GameSceneTest, ABattleWonAroundARevivalLeavesTheNewRunAtStage1) {
     // The revival resets the run after 3 s, and rebuilds the battlefield 0.8 s later.
     for (const float wonAfter : {2.5f, 2.9f, 3.4f}) {
