@@ -217,7 +217,8 @@ TEST_F(GameSceneTest, TheDragonTheBonusLabelAndTheFarBaseLandOnScreen) {
     }
 }
 
-/// The widgets at the top of the main screen that are drawn now, with the screen boxes of their pictures.
+/// The widgets of the main screen over the battlefield that are drawn now, with the screen boxes of their
+/// pictures.
 std::vector<std::pair<const Object*, Rect>> DrawnTopWidgets(const Survey& survey) {
     const Object& top = FindObject("Top UI Group");
     std::vector<std::pair<const Object*, Rect>> drawn;
@@ -234,7 +235,7 @@ std::vector<std::pair<const Object*, Rect>> DrawnTopWidgets(const Survey& survey
     return drawn;
 }
 
-/// The names of the drawn widgets at the top of the screen that the object's picture lies over.
+/// The names of the drawn widgets over the battlefield that the object's picture lies over.
 std::vector<std::string> CoveredBy(const Object& object) {
     const Survey survey;
     const Survey::Entry* entry = survey.Find(object);
@@ -248,15 +249,28 @@ std::vector<std::string> CoveredBy(const Object& object) {
     return covered;
 }
 
-// A gain's amount rises under its counter, and may lie over nothing at the top of the screen, even with the
-// nickname and the revival's reminder shown.
-TEST_F(GameSceneTest, GainsLieClearOfTheTopOfTheScreen) {
+// A gain's amount rises under its counter, and the player's base stands under the buttons at the left edge:
+// neither a gain nor a base's bar may lie over anything of the main screen, even with the nickname and the
+// revival's reminder shown.
+TEST_F(GameSceneTest, GainsAndTheBaseBarsLieClearOfTheScreensButtons) {
     Start([](PlayerMgr& player) {
         player.m_Stage = 21;
         player.RankingNickname = "Wyrmwarden";
     });
     ASSERT_TRUE(Shown("Revival Alarm"));
     ASSERT_TRUE(Shown("NickName_Sprite"));
+
+    const FSMObject& base = *Player().PlayerTeamObject.front();
+    EXPECT_THAT(CoveredBy(base.DummyHp->Find("HP_Bar(Clone)")), testing::IsEmpty())
+        << "the player's base bar";
+    // The enemy's base is seen best with the camera as far along as it goes, beside the dragon's button.
+    Object& camera = CameraMgr::Instance().BattleUICamera->Owner();
+    const Vec3 followed = camera.position;
+    camera.position.x = 445;
+    const FSMObject& enemyBase = *Player().EnemyTeamObject.front();
+    EXPECT_THAT(CoveredBy(enemyBase.DummyHp->Find("HP_Bar(Clone)")), testing::IsEmpty())
+        << "the enemy's base bar";
+    camera.position = followed;
 
     for (const GoodsType kind : {GoodsType::Gold, GoodsType::Honor, GoodsType::Carat, GoodsType::SoulStone}) {
         if (kind == GoodsType::Gold)
