@@ -51,6 +51,23 @@ TEST_F(SoakTest, TheBackKeyLeadsHomeFromTwoScreensDeepInThreePresses) {
                 ElementsAre(HasSubstr("2 presses of the back key did not reach the question")));
 }
 
+TEST_F(SoakTest, AScreenThatOpensAboveTheQuitQuestionClosesBeforeIt) {
+    // The back key asks whether to quit while the revival's cover shows, and the revival then opens the
+    // player's account above the question.
+    Player().m_Stage = 41;
+    Player().m_AdFree = true;
+    const Answers answers = Play(R"(
+        tap "Revival Sprite"
+        wait 0.5
+        tap "Revival Start Sprite"
+        key back
+        until "Loading Panel" 6
+        wait 0.4
+    )" + BackKeyScript(5));
+    EXPECT_THAT(BackKeyFaults(answers, LoadHomeMessages(), false), IsEmpty());
+    EXPECT_EQ(Player().m_RevivalCount, 1);
+}
+
 TEST_F(SoakTest, TheBackKeyMayCloseTheGameOnlyFromTheNoticeThatItCloses) {
     Save();
     const Outcome outcome = Run(R"(
@@ -69,15 +86,16 @@ TEST_F(SoakTest, TheBackKeyMayCloseTheGameOnlyFromTheNoticeThatItCloses) {
                 ElementsAre(HasSubstr("closed the game from: ")));
 }
 
-TEST_F(SoakTest, TheQuitQuestionMustComeOnTheMainScreenAndGoAtTheNextPress) {
+TEST_F(SoakTest, TheQuitQuestionMustComeAndGoOnTheMainScreen) {
     const std::vector<std::string> quitAlone = {"UI Root (0, 0)", "  Popups (360, 640)",
                                                 "    Message Label (360, 806) \"Quit the game?\""};
-    std::vector<std::string> twice = quitAlone;
-    twice.insert(twice.end(), quitAlone.begin(), quitAlone.end());
+    std::vector<std::string> thenNothing = quitAlone;
+    thenNothing.emplace_back("UI Root (0, 0)");
     EXPECT_THAT(BackKeyFaults(quitAlone, LoadHomeMessages(), false),
-                ElementsAre(HasSubstr("away from the main screen")));
-    EXPECT_THAT(BackKeyFaults(twice, LoadHomeMessages(), false),
-                ElementsAre(HasSubstr("away from the main screen"), HasSubstr("did not close")));
+                ElementsAre(HasSubstr("came away from the main screen"), HasSubstr("did not close")));
+    EXPECT_THAT(BackKeyFaults(thenNothing, LoadHomeMessages(), false),
+                ElementsAre(HasSubstr("came away from the main screen"),
+                            HasSubstr("closed the question whether to quit away from the main screen")));
 }
 
 } // namespace

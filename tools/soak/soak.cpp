@@ -144,25 +144,26 @@ std::vector<std::string> BackKeyFaults(const std::vector<std::string>& answers, 
         return {"the back key closed the game from: " + (dumps.empty() ? "nothing" : dumps.back().Outline())};
     }
 
-    const auto asks = std::ranges::find_if(
-        dumps, [&messages](const Dump& dump) { return dump.Says(messages.quitQuestion); });
-    if (asks == dumps.end())
+    const auto asks = [&messages](const Dump& dump) { return dump.Says(messages.quitQuestion); };
+    const auto asked = std::ranges::find_if(dumps, asks);
+    if (asked == dumps.end())
         return {
             fmt::format("{} presses of the back key did not reach the question whether to quit; the top "
                         "of the screen was: {}",
                         std::max<std::ptrdiff_t>(0, std::ssize(dumps) - 1),
                         dumps.empty() ? "not shown" : dumps.back().Outline())};
 
+    // What opens after the question lies above it, and closes first.
+    const auto closed = std::find_if_not(asked, dumps.end(), asks);
     std::vector<std::string> faults;
-    if (!asks->OnMainScreen())
-        faults.push_back("the question whether to quit came away from the main screen: " + asks->Outline());
-    if (const auto next = asks + 1; next != dumps.end()) {
-        if (next->Says(messages.quitQuestion))
-            faults.emplace_back("the back key did not close the question whether to quit");
-        else if (!next->OnMainScreen())
-            faults.push_back("the back key closed the question whether to quit away from the main screen: " +
-                             next->Outline());
-    }
+    if (!std::prev(closed)->OnMainScreen())
+        faults.push_back("the question whether to quit came away from the main screen: " +
+                         std::prev(closed)->Outline());
+    if (closed == dumps.end())
+        faults.emplace_back("the back key did not close the question whether to quit");
+    else if (!closed->OnMainScreen())
+        faults.push_back("the back key closed the question whether to quit away from the main screen: " +
+                         closed->Outline());
     return faults;
 }
 

@@ -25,9 +25,10 @@ HomeMessages LoadHomeMessages();
 std::string BackKeyScript(int presses);
 
 /// Judges the answers of a script that ends with `BackKeyScript`: one press after another must reach the
-/// question whether to quit, on the main screen with nothing left open, and the next press must close the
-/// question again. When the game `quit` on the way, the last screen must have been the notice that it closes.
-/// Gives one line for each thing that does not hold.
+/// question whether to quit, on the main screen with nothing left open, and a later press must close it, on
+/// the main screen again; what opened above the question meanwhile closes first. When the game `quit` on the
+/// way, the last screen must have been the notice that it closes. Gives one line for each thing that does not
+/// hold.
 std::vector<std::string> BackKeyFaults(const std::vector<std::string>& answers, const HomeMessages& messages,
                                        bool quit);
 
