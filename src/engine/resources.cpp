@@ -41,7 +41,7 @@ void ReadPage(const Settings& page, ResourceCache::Pictures& pictures) {
     Picture picture;
     for (std::size_t level = 0; level < picture.levels.size(); ++level)
         picture.levels[level] = std::make_shared<const Image>(
-            Image{Resources::FileOf(page.Required("image"), fmt::format(".{}.png", level))});
+            Image{Resources::FileOf(page.Required("image"), fmt::format(".{}.qoi", level))});
 
     for (const Settings& sprite : page.children) {
         const auto [x, y, width, height] = sprite.Four("rect");

@@ -1,7 +1,8 @@
 #include "baker/art/art.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <fmt/format.h>
-#include <png.h>
 
 #include "baker/art/clip_set.h"
 #include "workshop.h"
@@ -54,15 +55,20 @@ protected:
             [&](pugi::xml_node each) { return each.attribute("name").value() == sprite; });
         const std::vector<float> rect = atlas.Numbers(node, node.attribute("rect").value(), 4);
         const fs::path file =
-            Baked(fmt::format("{}.{}.png", node.parent().attribute("image").value(), level));
+            Baked(fmt::format("{}.{}.qoi", node.parent().attribute("image").value(), level));
 
-        png_image png{.version = PNG_IMAGE_VERSION};
-        png_image_begin_read_from_file(&png, file.c_str());
-        EXPECT_EQ(png.width << level, node.parent().attribute("width").as_uint());
-        png.format = PNG_FORMAT_BGRA;
-        Image page(int(png.width), int(png.height));
-        png_image_finish_read(&png, nullptr, page.pixels.data(), 0, nullptr);
-        return page.At((int(rect[0]) >> level) + x, (int(rect[1]) >> level) + y);
+        // Read as the game reads it.
+        SDL_Surface* read = IMG_Load(file.c_str());
+        EXPECT_NE(read, nullptr) << IMG_GetError();
+        if (!read)
+            return 0;
+        SDL_Surface* page = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(read);
+        EXPECT_EQ(page->w << level, node.parent().attribute("width").as_int());
+        const std::uint32_t pixel = static_cast<const std::uint32_t*>(
+            page->pixels)[((int(rect[1]) >> level) + y) * page->pitch / 4 + (int(rect[0]) >> level) + x];
+        SDL_FreeSurface(page);
+        return pixel;
     }
 
     std::string Skill(int hits, std::map<std::string, int> effects) const {

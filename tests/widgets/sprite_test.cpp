@@ -41,7 +41,7 @@ TEST_F(Widgets, SpritesOfOnePageAreOneBatchWhetherAdditiveOrNot) {
     Open("<Sprite sprite='Plain'/><Sprite sprite='Plain' additive='true' alpha='0.5'/>");
     const Canvas& canvas = Draw();
     ASSERT_EQ(canvas.Batches().size(), 1U);
-    EXPECT_TRUE(canvas.Batches()[0].image->file.ends_with(".1.png"));
+    EXPECT_TRUE(canvas.Batches()[0].image->file.ends_with(".1.qoi"));
     EXPECT_EQ(canvas.Vertices()[4].color, (std::array<std::uint8_t, 4>{128, 128, 128, 0}));
 }
 

@@ -133,7 +133,7 @@ void AtlasWriter::AddPages(const std::vector<SpriteImage>& sprites) {
         for (int level = 0; level < Levels; ++level) {
             if (level > 0)
                 picture = Halved(picture);
-            m_outputs[fmt::format("{}.{}.png", path, level)] = EncodePng(picture);
+            m_outputs[fmt::format("{}.{}.qoi", path, level)] = EncodeQoi(picture);
         }
     }
 }

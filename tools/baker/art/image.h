@@ -37,4 +37,8 @@ Image Halved(const Image& image);
 /// An 8-bit RGBA file that holds the premultiplied values as they are.
 std::string EncodePng(const Image& image);
 
+/// The same in the "Quite OK" image format, which the game decodes in half the time of a PNG file, at about
+/// a quarter more bytes.
+std::string EncodeQoi(const Image& image);
+
 } // namespace ruvenhall::baker
