@@ -58,8 +58,10 @@ constexpr std::string_view Closers[] = {"Ad Close",   "Box Reward BG Sprite", "E
                                         "No Sprite",  "Yes Sprite",           "Review Panel/Esc Sprite",
                                         "Esc Sprite", "Close Sprite"};
 
-/// How long the squad may go without a new best stage before a revival pays better than waiting.
+/// A run whose best stage rose by less than this over the last two minutes is worth less than a new one.
 constexpr double StallSeconds = 120;
+constexpr int StallStages = 2;
+constexpr double LookEverySeconds = 5;
 constexpr double RecordEverySeconds = 60;
 
 bool IsNamed(const Object& object, std::string_view name) {
@@ -119,6 +121,8 @@ void PlayerBot::Wait(double seconds) {
         m_battleEnding = ending;
         if (PlayedSeconds() - m_lastRecord >= RecordEverySeconds)
             Record();
+        if (PlayedSeconds() - m_lastLook >= LookEverySeconds)
+            WatchStage();
     }
 }
 
@@ -216,17 +220,23 @@ void PlayerBot::RunQuests() {
         return;
     Wait(0.3);
     OnEveryPage("Quest Scroll View", 8, [this] {
-        // A quest that waits for a tap shows its flag.
-        for (const Screen::Shown& flag : Screen().FindAll("Quest Row/Touch Label"))
-            if (const Object* row = Above(*flag.object, "Quest Row"))
-                for (const Screen::Shown& picture : Screen().FindAll("Quest Row/Quest Texture"))
-                    if (Above(*picture.object, "Quest Row") == row) {
-                        m_driver.Tap(picture.centre);
-                        m_frames += 2;
-                    }
+        StartQuests();
         BuyAffordable("Quest Gold Sprite", "Upgrade Price Label");
         BuyAffordable("Auto Quest Gold Sprite", "Auto Quest Gold Label");
     });
+}
+
+void PlayerBot::StartQuests() {
+    // A quest that waits for a tap shows its flag.
+    const Screen screen;
+    const std::vector<Screen::Shown> pictures = screen.FindAll("Quest Row/Quest Texture");
+    for (const Screen::Shown& flag : screen.FindAll("Quest Row/Touch Label"))
+        if (const Object* row = Above(*flag.object, "Quest Row"))
+            for (const Screen::Shown& picture : pictures)
+                if (Above(*picture.object, "Quest Row") == row) {
+                    m_driver.Tap(picture.centre);
+                    m_frames += 2;
+                }
 }
 
 void PlayerBot::UseSkills() {
@@ -302,13 +312,25 @@ void PlayerBot::EnterDungeon() {
     }
 }
 
+void PlayerBot::WatchStage() {
+    m_lastLook = PlayedSeconds();
+    const std::vector<Screen::Shown> label = Screen().FindAll("Stage Count Label");
+    // A dungeon shows its name in the stage's place.
+    const std::optional<int> stage =
+        label.empty() ? std::nullopt : Strings::ToInt(label.front().object->Get<Label>().PlainText());
+    if (!stage)
+        return;
+    m_climb.push_back({PlayedSeconds(), std::max(*stage, m_climb.empty() ? 0 : m_climb.back().best)});
+    while (m_climb.size() > 2 && PlayedSeconds() - m_climb[1].time >= StallSeconds)
+        m_climb.erase(m_climb.begin());
+}
+
 void PlayerBot::ReviveIfStalled() {
-    const int stage = Strings::ParseInt(Screen().FindLabel("Stage Count Label").PlainText());
-    if (stage > m_bestSeen) {
-        m_bestSeen = stage;
-        m_lastNewBest = PlayedSeconds();
-    }
-    if (PlayedSeconds() - m_lastNewBest < StallSeconds || !TapIfShown("Revival Sprite"))
+    // It pays once the run has gone at least as far as the last one and then slowed down.
+    const bool stalled = m_climb.size() > 1 && PlayedSeconds() - m_climb.front().time >= StallSeconds &&
+                         m_climb.back().best - m_climb.front().best < StallStages &&
+                         m_climb.back().best >= m_lastRevivalStage;
+    if (!stalled || !TapIfShown("Revival Sprite"))
         return;
     Wait(0.5);
     if (!TapIfShown("Revival Start Sprite")) {
@@ -321,8 +343,8 @@ void PlayerBot::ReviveIfStalled() {
     Wait(1.5);
     Dismiss();
     m_progress.revivalMinutes.push_back(PlayedSeconds() / 60);
-    m_bestSeen = 0;
-    m_lastNewBest = PlayedSeconds();
+    m_lastRevivalStage = m_climb.back().best;
+    m_climb.clear();
     Wait(1);
 }
 
@@ -340,8 +362,9 @@ void PlayerBot::Sit(double minutes) {
         ReviveIfStalled();
         // Then a while on the quests' first page, buying as the gold comes in.
         TapIfShown("Bottom UI Group/Quest Sprite");
-        for (int look = 0; look < 4; ++look) {
-            Wait(4);
+        for (int look = 0; look < 8; ++look) {
+            Wait(2);
+            StartQuests();
             BuyAffordable("Quest Gold Sprite", "Upgrade Price Label");
         }
     }

@@ -65,12 +65,16 @@ private:
     /// Does `act` on every page of a list, paging down and back up.
     void OnEveryPage(std::string_view list, int pages, const std::function<void()>& act);
     void RunQuests();
+    /// Taps the quests on the page shown that wait to be started.
+    void StartQuests();
     void LevelSoldiers();
     void UseSkills();
     /// Where to tap for a prize that a goal has earned, in the list of goals that is shown.
     std::optional<Vec2> ClaimablePrize() const;
     void ClaimAchievements();
     void EnterDungeon();
+    /// Notes the best stage of this run.
+    void WatchStage();
     void ReviveIfStalled();
     void Record();
 
@@ -83,9 +87,14 @@ private:
     double m_lastBattleEnd = 0;
     bool m_battleEnding = false;
     double m_lastRecord = -1e9;
-    double m_lastNewBest = 0;
-    /// The highest stage of this run.
-    int m_bestSeen = 0;
+    double m_lastLook = -1e9;
+    /// The best stage of this run as it rose, over the last two minutes or so.
+    struct Climb {
+        double time;
+        int best;
+    };
+    std::vector<Climb> m_climb;
+    int m_lastRevivalStage = 0;
     int m_nextDungeon = 0;
 };
 
