@@ -53,14 +53,16 @@ constexpr std::string_view FirstMinute = R"(
 
 /// What closes the popups that the game puts up by itself or at the end of something the bot did, in the
 /// order in which they are tried. None of them spends anything.
-/// A question is declined, as the quit question must be; the results that only confirm say yes.
-constexpr std::string_view Closers[] = {"Ad Close",   "Box Reward BG Sprite", "End Sprite",
-                                        "No Sprite",  "Yes Sprite",           "Review Panel/Esc Sprite",
+/// A question is declined, as the quit question must be; the results that only confirm say yes. A prize's
+/// end comes before its next stage, which would take every tap.
+constexpr std::string_view Closers[] = {"Ad Close",   "End Sprite",  "Box Reward BG Sprite",
+                                        "No Sprite",  "Yes Sprite",  "Review Panel/Esc Sprite",
                                         "Esc Sprite", "Close Sprite"};
 
-/// A run whose best stage rose by less than this over the last two minutes is worth less than a new one.
-constexpr double StallSeconds = 120;
-constexpr int StallStages = 2;
+/// A run whose best stage rose by less than two stages a minute over the last three is worth less than a new
+/// one, which climbs faster.
+constexpr double StallSeconds = 180;
+constexpr int StallStages = 6;
 constexpr double LookEverySeconds = 5;
 constexpr double RecordEverySeconds = 60;
 
@@ -76,7 +78,7 @@ const Object* Above(const Object& object, std::string_view name) {
     return nullptr;
 }
 
-/// The balance that pays for what `button` offers: honor when it shows the honor coin, else gold.
+/// The balance that pays for what `button` offers, by the coin that it shows.
 std::string_view CurrencyOf(Object& button) {
     std::string_view currency = "Gold";
     button.Visit([&](Object& object) {
@@ -85,6 +87,8 @@ std::string_view CurrencyOf(Object& button) {
                 currency = "Honor";
             else if (sprite->SpriteName() == "Common_Money_Carat")
                 currency = "Carat";
+            else if (sprite->SpriteName() == "Common_Money_SoulStone")
+                currency = "SoulStone";
         }
     });
     return currency;
@@ -149,6 +153,8 @@ void PlayerBot::Dismiss() {
 }
 
 int PlayerBot::BuyAffordable(std::string_view button, std::string_view priceLabel) {
+    // An offer that shows the same price after a tap has refused it, for a reason that the bot does not read.
+    std::vector<std::pair<Vec2, BigInteger>> tapped;
     int bought = 0;
     for (; bought < 400; ++bought) {
         const Screen screen;
@@ -164,17 +170,20 @@ int PlayerBot::BuyAffordable(std::string_view button, std::string_view priceLabe
             if (!owner || reachable == touchable.end() || !price)
                 continue;
             const std::string_view currency = CurrencyOf(*reachable->object);
-            if (currency == "Carat")
-                continue;
             const std::optional<BigInteger> balance =
                 Amount(screen.FindLabel(fmt::format("Goods Group/{} Label", currency)).PlainText());
-            if (balance && *price <= *balance && (!cheapest || *price < lowest)) {
+            const auto refused = [&](const auto& offer) {
+                return offer.first == reachable->centre && offer.second == *price;
+            };
+            if (balance && *price <= *balance && (!cheapest || *price < lowest) &&
+                std::ranges::none_of(tapped, refused)) {
                 cheapest = reachable->centre;
                 lowest = *price;
             }
         }
         if (!cheapest)
             break;
+        tapped.emplace_back(*cheapest, lowest);
         m_driver.Tap(*cheapest);
         m_frames += 2;
         m_progress.purchases.push_back(PlayedSeconds());
@@ -242,17 +251,78 @@ void PlayerBot::StartQuests() {
 void PlayerBot::UseSkills() {
     TapIfShown("Global Skill Cover Sprite");
     Wait(0.3);
+    // Each boost is free for an advertisement; a running one only says so.
+    for (const std::string_view boost : {"SpeedUp", "AtkUp", "GoldUp"}) {
+        if (!TapIfShown(fmt::format("{} Skill Cover Sprite", boost)))
+            continue;
+        Wait(0.5);
+        if (TapIfShown("AD Sprite"))
+            WatchAdvertisement();
+        Dismiss();
+    }
+}
+
+void PlayerBot::WatchAdvertisement() {
+    for (int second = 0; second < 60 && Screen().FindAll("Ad Earned").empty(); ++second)
+        Wait(1);
+    TapIfShown("Ad Close");
+    Wait(1);
+}
+
+void PlayerBot::OpenBoxes() {
+    if (!TapIfShown("Box Sprite"))
+        return;
+    Wait(0.5);
+    if (TapIfShown("AllOpen_Sprite")) {
+        Wait(1);
+        Dismiss();
+        if (!TapIfShown("Box Sprite"))
+            return;
+        Wait(0.5);
+    }
+    // A box that waits shows the plain caption on its left button; on a running box that button opens it
+    // for carat.
+    for (int box = 0; box < 4; ++box) {
+        const std::vector<Screen::Shown> waiting = Screen().FindAll("Left Sprite/Left Normal Label");
+        if (waiting.empty() || !TapIfShown("Left Sprite"))
+            break;
+        Wait(0.5);
+    }
     Dismiss();
 }
 
+void PlayerBot::RaiseAttributes() {
+    if (!TapIfShown("Attribute Sprite"))
+        return;
+    Wait(0.5);
+    BuyAffordable("Upgrade Sprite", "Upgrade Price Label");
+    Dismiss();
+}
+
+void PlayerBot::LevelItems() {
+    if (!TapIfShown("Bottom UI Group/Equip Sprite"))
+        return;
+    Wait(0.5);
+    for (int item = 1; item <= 4; ++item) {
+        if (!TapIfShown(fmt::format("Info Sprite@{}", item)))
+            break;
+        Wait(0.5);
+        BuyAffordable("Level Up Honor Sprite", "Level Up Honor Label");
+        Dismiss();
+    }
+}
+
 std::optional<Vec2> PlayerBot::ClaimablePrize() const {
-    // A goal that is not reached yet lies under a cover, and one that is reached shows the green button.
+    // A goal that is reached shows the green button, and a cover on its row once its prize is taken.
     const Screen screen;
-    const std::vector<Screen::Shown> covers = screen.FindAll("Reward Sprite/Cover Sprite");
+    const std::vector<Screen::Shown> covers = screen.FindAll("Cover Sprite");
     for (const Screen::Shown& shown : screen.Touchable()) {
         const Sprite* button = shown.object->TryGet<Sprite>();
         const auto covering = [&shown](const Screen::Shown& cover) {
-            return Above(*cover.object, "Reward Sprite") == shown.object;
+            for (const Object* above = cover.object->Parent(); above; above = above->Parent())
+                if (above == shown.object->Parent())
+                    return true;
+            return false;
         };
         if (IsNamed(*shown.object, "Reward Sprite") && button && button->SpriteName() == "Common_Btn_A_03" &&
             std::ranges::none_of(covers, covering))
@@ -330,7 +400,12 @@ void PlayerBot::ReviveIfStalled() {
     const bool stalled = m_climb.size() > 1 && PlayedSeconds() - m_climb.front().time >= StallSeconds &&
                          m_climb.back().best - m_climb.front().best < StallStages &&
                          m_climb.back().best >= m_lastRevivalStage;
-    if (!stalled || !TapIfShown("Revival Sprite"))
+    if (!stalled)
+        return;
+    // The revival's button hides behind some tabs' pages.
+    TapIfShown("Bottom UI Group/Quest Sprite");
+    Wait(0.3);
+    if (!TapIfShown("Revival Sprite"))
         return;
     Wait(0.5);
     if (!TapIfShown("Revival Start Sprite")) {
@@ -357,6 +432,9 @@ void PlayerBot::Sit(double minutes) {
         RunQuests();
         UseSkills();
         ClaimAchievements();
+        OpenBoxes();
+        RaiseAttributes();
+        LevelItems();
         EnterDungeon();
         Dismiss();
         ReviveIfStalled();

@@ -68,7 +68,13 @@ private:
     /// Taps the quests on the page shown that wait to be started.
     void StartQuests();
     void LevelSoldiers();
+    /// The skill, and the boosts for an advertisement each.
     void UseSkills();
+    void WatchAdvertisement();
+    /// Opens the boxes that are ready and starts those that wait.
+    void OpenBoxes();
+    void RaiseAttributes();
+    void LevelItems();
     /// Where to tap for a prize that a goal has earned, in the list of goals that is shown.
     std::optional<Vec2> ClaimablePrize() const;
     void ClaimAchievements();
@@ -88,7 +94,7 @@ private:
     bool m_battleEnding = false;
     double m_lastRecord = -1e9;
     double m_lastLook = -1e9;
-    /// The best stage of this run as it rose, over the last two minutes or so.
+    /// The best stage of this run as it rose, over the last three minutes or so.
     struct Climb {
         double time;
         int best;
