@@ -2,6 +2,7 @@
 #include "foundation/db_records.h"
 #include "play/sample_players.h"
 #include "ui/common/ui_active_mgr.h"
+#include "ui/common/ui_goods_empty_popup.h"
 #include "ui/common/ui_one_popup.h"
 #include "ui/common/ui_popup.h"
 #include "ui/common/ui_system_ad_comment_popup.h"
@@ -16,6 +17,7 @@
 #include "ui/online/ui_cloud_data_popup.h"
 #include "ui/online/ui_cs_reward_popup.h"
 #include "ui/online/ui_rank_create_popup.h"
+#include "ui/rewards/ui_box.h"
 #include "ui/rewards/ui_box_info_popup.h"
 #include "ui/rewards/ui_gdpr_popup.h"
 #include "ui/rewards/ui_paid_reward_popup.h"
@@ -23,7 +25,9 @@
 #include "ui/rewards/ui_type_dungeon_reward_panel.h"
 #include "ui/rewards/ui_update_popup.h"
 
+#include "engine/resources.h"
 #include "engine/survey.h"
+#include "engine/template.h"
 #include "foundation/db_mgr.h"
 #include "foundation/enum_names.h"
 #include "widgets/label.h"
@@ -78,6 +82,12 @@ protected:
         Player().m_AdFree = false;
     }
 
+    /// Opens the consent withdrawal at its second page, which asks once more.
+    void WithdrawConsent() {
+        Ui().GDPR->SetActive(true);
+        Play("wait 0.5\ntap 'GDPR Panel/first_Button_cancel'");
+    }
+
     /// The server must know the player before it sends a list.
     void OpenRankList() {
         Play("tap Ranking_Sprite");
@@ -116,6 +126,7 @@ protected:
             {"ChangeFlag Panel", [] { Ui().ChangeFlag->SetActive(true); }, "OK_Sprite"},
             {"Review Panel", [] { Ui().Review->SetActive(true); }},
             {"GDPR Panel", [] { Ui().GDPR->SetActive(true); }},
+            {"GDPR Panel", [this] { WithdrawConsent(); }},
             {"UpdatePanel", [] { Ui().UpdatePopup->SetActive(true, "text"); }, ""},
             {"Cheat Panel", [] { Ui().Cheat->SetActive(true); }, ""},
             {"Box Reward Panel", [] { ClaimAchievement(); }, "End Sprite", 0, false},
@@ -237,6 +248,25 @@ protected:
         return path;
     }
 
+    /// Looks at every step of the reward stage that `open` brings up, tapping on until it has ended.
+    void LookThroughTheRewardStage(std::string_view where, const std::function<void()>& open) {
+        open();
+        Play("wait 0.1");
+        ASSERT_TRUE(Shown("Box Reward Panel")) << where;
+        for (int step = 0; step < 12 && Shown("Box Reward Panel"); ++step) {
+            Play("wait 1.2");
+            Look(where);
+            if (Shown("New Soldier Panel"))
+                Play("tap 'New Soldier Panel/Yes Sprite'");
+            else if (Shown("Box Reward Panel/End Sprite"))
+                Play("tap 'Box Reward Panel/End Sprite'");
+            else
+                Play("tap 'Box Reward BG Sprite'");
+        }
+        Play("wait 1");
+        EXPECT_FALSE(Shown("Box Reward Panel")) << where;
+    }
+
     /// Where each fault was first seen.
     std::map<std::string, std::string> m_faults;
 };
@@ -287,6 +317,42 @@ TEST_P(EveryScreen, ShowsEveryTextWholeAndReadable) {
     Look("New Soldier Panel");
     Ui().NewSoldierPopup->Finish();
     Play("wait 3");
+
+    // Every reward that the stage presents, and the caption of every item that it can reveal. The sample's
+    // first two boxes are ready; four more fill the open-all grid.
+    for (std::size_t box = 2; box < 6; ++box)
+        Player().Box.at(box)->Open = Player().Box.at(box)->Success = true;
+    Play("tap 'Top UI Group/Box Sprite'\nwait 1");
+    LookThroughTheRewardStage("a box", By("tap 'Open Sprite'"));
+    LookThroughTheRewardStage("all boxes", By("tap AllOpen_Sprite"));
+    Play("key back\nwait 1");
+    LookThroughTheRewardStage("the free box", By("tap 'Time Free Obj'"));
+    LookThroughTheRewardStage("free honor", [] { Player().RewardFreeHonor(); });
+    LookThroughTheRewardStage("daily carat", [] { Player().SetDailyFreeCarat(); });
+    LookThroughTheRewardStage("a soldier draw", [] { Player().RewardSoldierGacha(5, 0); });
+    LookThroughTheRewardStage("an item draw", [] { Player().RewardItemGacha(303, 0); });
+    for (const DBItem& item : DBMgr::GetAll<DBItem>()) {
+        Ui().Box->BoxRewardAction(UIBoxRewardState::SingleBox, {.ItemIndex = item.Index});
+        Play("wait 0.1");
+        Look("an item");
+    }
+    Play("key back\nwait 1");
+    ASSERT_FALSE(Shown("Box Reward Panel"));
+
+    // A scene that includes the shortage popup says with it that honor or carat is short.
+    Object& shortage = Resources::LoadTemplate("Game/GoodsEmpty")->Instantiate(&FindObject("Popups"));
+    shortage.name = "Goods Empty Popup Panel";
+    UIGoodsEmptyPopup popup;
+    popup.Initialize();
+    for (const auto& [goods, message] :
+         {std::pair{GoodsType::Honor, "1000000014"}, {GoodsType::Carat, "1000000015"}}) {
+        popup.SetActive(true, goods, DBMgr::GetText(message));
+        Play("wait 0.5");
+        ASSERT_TRUE(Shown("Goods Empty Popup Panel/One Sprite"));
+        Look("Goods Empty Popup Panel");
+    }
+    shortage.Destroy();
+    Play("wait 0.5");
 
     for (const Case& popup : Cases()) {
         popup.open();
