@@ -10,8 +10,10 @@
 #include <sys/wait.h>
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 using namespace ruvenhall;
@@ -140,7 +142,11 @@ void Soak(const Settings& settings, const std::string& kind, std::uint64_t seed,
             Console::Error(fmt::format("To replay it on a copy of its data: {}", command(kept)));
             return;
         }
-        std::string next = player.LogoutTime.AddSeconds(1).ToString();
+        // The game stays closed for a second up to two days.
+        std::mt19937_64 whims(seed * 1000 + stretch);
+        const double away =
+            std::pow(10.0, std::uniform_real_distribution(0.0, std::log10(2 * 86'400.0))(whims));
+        std::string next = player.LogoutTime.AddSeconds(std::round(away)).ToString();
         next[next.find(' ')] = 'T';
         clock = next;
     }
