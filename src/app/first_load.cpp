@@ -72,7 +72,9 @@ FirstLoad LoadPlayer() {
     }
     // A new player would write over the files that could not be set aside.
     if (!saveKept || !SetAside(BackupFileName, load.keptFiles))
-        throw std::runtime_error("Neither the save nor its backup loads, and they cannot be set aside.");
+        throw std::runtime_error(fmt::format(
+            "Neither the save nor its backup in {} loads, and they cannot be set aside to start anew there.",
+            std::filesystem::absolute(Util::pathForDocumentsFile("")).string()));
     load.newPlayer = player.CreateDefaultData();
     return load;
 }
