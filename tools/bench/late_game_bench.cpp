@@ -158,66 +158,83 @@ void UndrawnDay(benchmark::State& state) {
 BENCHMARK(UndrawnDay)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// The same triangles as the game drew, put on a window of its own by SDL alone, with nothing else to do.
+/// Like the game, it makes a texture when an image first shows and lets it go when it has gone.
 class BareLoop {
 public:
-    explicit BareLoop(const Canvas& canvas) : m_canvas(canvas) {
+    BareLoop() {
         m_window = SDL_CreateWindow("", 0, 0, 720, 1280, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED);
-        for (const Canvas::Batch& batch : canvas.Batches()) {
-            SDL_Texture*& texture = m_textures[batch.image.get()];
-            if (texture)
-                continue;
-            const Image& image = *batch.image;
-            if (image.file.empty()) {
-                texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                            image.width, image.height);
-                SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
-            } else {
-                texture = IMG_LoadTexture(m_renderer, image.file.c_str());
-            }
-            SDL_SetTextureBlendMode(
-                texture,
-                SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                           SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                           SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
-        }
-        for (int first = 0; std::ssize(m_indices) < std::ssize(canvas.Vertices()) / 4 * 6; first += 4)
-            m_indices.insert(m_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
     BareLoop(const BareLoop&) = delete;
     ~BareLoop() {
-        for (const auto& [image, texture] : m_textures)
-            SDL_DestroyTexture(texture);
+        for (const auto& [image, shown] : m_textures)
+            SDL_DestroyTexture(shown.texture);
         SDL_DestroyRenderer(m_renderer);
         SDL_DestroyWindow(m_window);
     }
 
-    void Frame() {
+    void Frame(const Canvas& canvas) {
+        ++m_frame;
+        for (int first = static_cast<int>(m_indices.size() / 6 * 4);
+             std::ssize(m_indices) < std::ssize(canvas.Vertices()) / 4 * 6; first += 4)
+            m_indices.insert(m_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
         SDL_SetRenderDrawColor(m_renderer, 0x12, 0x09, 0x05, 0xFF);
         SDL_RenderClear(m_renderer);
-        for (const Canvas::Batch& batch : m_canvas.Batches()) {
+        for (const Canvas::Batch& batch : canvas.Batches()) {
             const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
             const SDL_Rect clip{round(batch.clip.min.x), round(batch.clip.min.y),
                                 round(batch.clip.max.x) - round(batch.clip.min.x),
                                 round(batch.clip.max.y) - round(batch.clip.min.y)};
             SDL_RenderSetClipRect(m_renderer, &clip);
-            const Canvas::Vertex& vertex = m_canvas.Vertices()[batch.firstVertex];
-            SDL_RenderGeometryRaw(m_renderer, m_textures[batch.image.get()], &vertex.position.x,
-                                  sizeof vertex, reinterpret_cast<const SDL_Color*>(vertex.color.data()),
-                                  sizeof vertex, &vertex.uv.x, sizeof vertex,
-                                  static_cast<int>(batch.vertexCount), m_indices.data(),
-                                  static_cast<int>(batch.vertexCount / 4 * 6), sizeof(int));
+            const Canvas::Vertex& vertex = canvas.Vertices()[batch.firstVertex];
+            SDL_RenderGeometryRaw(m_renderer, TextureOf(batch.image), &vertex.position.x, sizeof vertex,
+                                  reinterpret_cast<const SDL_Color*>(vertex.color.data()), sizeof vertex,
+                                  &vertex.uv.x, sizeof vertex, static_cast<int>(batch.vertexCount),
+                                  m_indices.data(), static_cast<int>(batch.vertexCount / 4 * 6), sizeof(int));
         }
         SDL_RenderSetClipRect(m_renderer, nullptr);
         SDL_RenderPresent(m_renderer);
+        std::erase_if(m_textures, [this](const auto& entry) {
+            const bool gone = entry.second.lastShown != m_frame;
+            if (gone)
+                SDL_DestroyTexture(entry.second.texture);
+            return gone;
+        });
     }
 
 private:
-    const Canvas& m_canvas;
+    struct Shown {
+        std::shared_ptr<const Image> image;
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastShown = 0;
+    };
+
+    SDL_Texture* TextureOf(const std::shared_ptr<const Image>& image) {
+        Shown& shown = m_textures[image.get()];
+        shown.lastShown = m_frame;
+        if (shown.texture)
+            return shown.texture;
+        shown.image = image;
+        if (image->file.empty()) {
+            shown.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                              image->width, image->height);
+            SDL_UpdateTexture(shown.texture, nullptr, image->pixels.data(), image->width * 4);
+        } else {
+            shown.texture = IMG_LoadTexture(m_renderer, image->file.c_str());
+        }
+        SDL_SetTextureBlendMode(
+            shown.texture,
+            SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                       SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+        return shown.texture;
+    }
+
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
-    std::map<const Image*, SDL_Texture*> m_textures;
+    std::map<const Image*, Shown> m_textures;
     std::vector<int> m_indices;
+    std::uint64_t m_frame = 0;
 };
 
 /// The times of drawn frames: the game's own work (stepping, recording and handing the triangles to SDL),
@@ -255,28 +272,32 @@ struct FrameTimes {
 };
 
 /// Drawn play on the main screen, off screen. Each game frame is followed by one of the bare loop, which
-/// draws the triangles of the first frame, so that both meet the same load; "ratio" is the median of the
+/// draws the same triangles, so that both meet the same load; "ratio" is the median of the
 /// game's whole frames over the bare loop's. Frames within half a second of a new stage are kept apart.
 void DrawnFrame(benchmark::State& state) {
     DiscardSingletons();
     LateGame game;
     const auto renderer = Renderer::OffScreen();
-    Canvas canvas;
-    canvas.Begin(1);
-    game.Play().HostedEngine().Draw(canvas);
-    BareLoop bare(canvas);
+    BareLoop bare;
     game.Play().Wait(1);
 
     FrameTimes frames;
     std::vector<double> bareFrames;
     std::vector<std::size_t> newStages;
+    Canvas canvas;
+    double batches = 0, triangles = 0;
     for ([[maybe_unused]] auto frame : state) {
         const int stage = PlayerMgr::Instance().m_Stage;
         frames.Time(game.Play(), *renderer);
         if (PlayerMgr::Instance().m_Stage != stage)
             newStages.push_back(frames.own.size() - 1);
+        // Nothing has stepped since, so this records the frame just drawn once more.
+        canvas.Begin(1);
+        game.Play().HostedEngine().Draw(canvas);
+        batches += static_cast<double>(canvas.Batches().size());
+        triangles += static_cast<double>(canvas.Vertices().size() / 2);
         const auto start = Clock::now();
-        bare.Frame();
+        bare.Frame(canvas);
         bareFrames.push_back(MillisecondsSince(start));
     }
     FrameTimes stageFrames;
@@ -291,8 +312,8 @@ void DrawnFrame(benchmark::State& state) {
     state.counters["stages"] = static_cast<double>(newStages.size());
     state.counters["bare_p50_ms"] = Quantile(bareFrames, 0.5);
     state.counters["ratio"] = Quantile(frames.whole, 0.5) / Quantile(bareFrames, 0.5);
-    state.counters["batches"] = static_cast<double>(canvas.Batches().size());
-    state.counters["triangles"] = static_cast<double>(canvas.Vertices().size() / 2);
+    state.counters["batches"] = {batches, benchmark::Counter::kAvgIterations};
+    state.counters["triangles"] = {triangles, benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(DrawnFrame)->Iterations(3 * 60 * Driver::FramesPerSecond)->Unit(benchmark::kMillisecond);
 
