@@ -51,8 +51,8 @@ def main():
         colour = COLOURS[index % len(COLOURS)]
         draw.line([(x(day), y(stage)) for day, _, stage, _ in run], fill=colour + "60", width=1)
         draw.line([(x(day), y(best)) for day, best, _, _ in run], fill=colour, width=3)
-        draw.text((WIDTH - RIGHT - 10, TOP + 10 + 26 * index), f"seed {index + 1}: best {run[-1][1]}, "
-                  f"{run[-1][3]} revivals", fill=colour, font=font, anchor="rt")
+        draw.text((LEFT + 16, TOP + 10 + 26 * index), f"seed {index + 1}: best {run[-1][1]}, "
+                  f"{run[-1][3]} revivals", fill=colour, font=font, anchor="lt")
     draw.text((LEFT, TOP - 20), "Best stage (thick) and stage (thin) of a free player, by day", fill="#3A2014",
               font=title, anchor="ls")
     draw.text((WIDTH / 2, HEIGHT - 20), "days since the first start", fill="#3A2014", font=font, anchor="mb")
