@@ -1,5 +1,7 @@
 #include "engine/canvas.h"
 
+#include "engine/painters.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,8 +15,16 @@ std::uint8_t Byte(float channel) {
 
 } // namespace
 
-void Canvas::Begin(float pixelScale) {
+void Canvas::Paint(std::function<void()> job) {
+    if (m_painters)
+        m_painters->Add(std::move(job));
+    else
+        job();
+}
+
+void Canvas::Begin(float pixelScale, Painters* painters) {
     m_pixelScale = pixelScale;
+    m_painters = painters;
     m_vertices.clear();
     m_batches.clear();
 }

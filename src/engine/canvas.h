@@ -4,11 +4,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace ruvenhall {
+
+class Painters;
 
 /// Premultiplied pixels for the renderer: a baked file, which it loads at first use, or ARGB words in memory.
 struct Image {
@@ -69,8 +72,12 @@ public:
     }
 
     /// Starts a frame of `pixelScale` pixels to the layout unit. Vertices are in pixels, four to a quad.
-    void Begin(float pixelScale);
+    /// With `painters`, a picture that is new to the frame may be painted while the frame is recorded, and
+    /// whoever began it finishes them before reading its images.
+    void Begin(float pixelScale, Painters* painters = nullptr);
     float PixelScale() const { return m_pixelScale; }
+    /// Runs `job`, which fills an image that this frame draws, at once or on one of the painters.
+    void Paint(std::function<void()> job);
 
     /// Draws `part` of the picture (from 0 to 1, y up) into `box` of the placement's space.
     void DrawPicture(const Picture& picture, const Placement& placement, const Rect& box,
@@ -88,6 +95,7 @@ private:
     std::vector<Vertex> m_vertices;
     std::vector<Batch> m_batches;
     float m_pixelScale = 1;
+    Painters* m_painters = nullptr;
 };
 
 } // namespace ruvenhall

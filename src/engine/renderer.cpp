@@ -102,8 +102,9 @@ Affine Renderer::ScreenToWindow() const {
 }
 
 void Renderer::Draw(Engine& engine) {
-    m_canvas.Begin(Viewport().Size().x / ScreenWidth);
+    m_canvas.Begin(Viewport().Size().x / ScreenWidth, &m_painters);
     engine.Draw(m_canvas);
+    m_painters.Finish();
     Submit(m_canvas);
 }
 

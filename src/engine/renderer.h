@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas.h"
+#include "engine/painters.h"
 
 #include <cstdint>
 #include <map>
@@ -53,6 +54,8 @@ private:
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     Canvas m_canvas;
+    /// A frame that opens a popup paints each of its texts; on these they are painted side by side.
+    Painters m_painters{3};
     std::map<const Image*, Loaded> m_textures;
     std::vector<int> m_indices;
     std::uint64_t m_frame = 0;

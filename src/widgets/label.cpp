@@ -60,7 +60,8 @@ void Label::Draw(Canvas& canvas, const Placement& placement) const {
     const Affine& transform = placement.transform;
     const float zoom = Length(transform.x);
     const float pixelScale = canvas.PixelScale() * (zoom > 1.25f ? 2 : 1);
-    const std::shared_ptr<const SetText> set = Typesetter::Set(text, CurrentStyle(), pixelScale, shownBytes);
+    const std::shared_ptr<const SetText> set =
+        Typesetter::Set(text, CurrentStyle(), pixelScale, shownBytes, &canvas);
 
     const float across = style.align == TextStyle::Align::Centre ? 0.5f
                          : style.align == TextStyle::Align::Left ? 0.0f

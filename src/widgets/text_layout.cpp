@@ -57,6 +57,12 @@ PangoContext* SharedContext() {
     return context;
 }
 
+cairo_surface_t* Surface(Image& image) {
+    return cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.pixels.data()),
+                                               CAIRO_FORMAT_ARGB32, image.width, image.height,
+                                               image.width * 4);
+}
+
 /// Quicksand's bold is lighter than that of the fonts behind it.
 bool IsSlender(PangoFont* font) {
     return std::string_view(pango_font_family_get_name(
@@ -167,21 +173,23 @@ bool TextLayout::SplitsAWord() const {
     return false;
 }
 
-Image TextLayout::Paint(float pixelScale, std::size_t shownBytes) const {
+TextPainting TextLayout::Paint(float pixelScale, std::size_t shownBytes, Image& image) const {
     const Vec2 pixels = (m_measures.size + 2 * m_measures.margin) * pixelScale;
-    Image image{{}, static_cast<int>(std::ceil(pixels.x)), static_cast<int>(std::ceil(pixels.y))};
+    image = {{}, static_cast<int>(std::ceil(pixels.x)), static_cast<int>(std::ceil(pixels.y)), {}};
     image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.pixels.data()),
-                                            CAIRO_FORMAT_ARGB32, image.width, image.height, image.width * 4);
-    cairo_t* cairo = cairo_create(surface);
-    cairo_scale(cairo, pixelScale, pixelScale);
-    cairo_translate(cairo, m_measures.margin - m_left, m_measures.margin);
-    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cairo, 2 * m_style.outline * m_measures.font / m_style.font);
-    cairo_set_tolerance(cairo, 0.25);
+    TextPainting painting;
+    painting.m_pixelScale = pixelScale;
+    painting.m_offset = {m_measures.margin - m_left, m_measures.margin};
+    painting.m_outlineWidth = 2 * m_style.outline * m_measures.font / m_style.font;
+    painting.m_thickening = m_measures.font * Thickening;
+    painting.m_outlineColor = m_style.outlineColor;
 
-    const auto forEachRun = [&](const auto& paint) {
+    // The outlines are taken here, where the fonts are, on a context like the painting's (Pango leaves out
+    // glyphs that fall outside its surface) that paints nothing.
+    cairo_surface_t* surface = Surface(image);
+    cairo_t* cairo = cairo_create(surface);
+    painting.Place(cairo);
+    const auto forEachRun = [&](const auto& take) {
         PangoLayoutIter* iterator = pango_layout_get_iter(m_layout.get());
         float line = 0;
         do {
@@ -197,32 +205,72 @@ Image TextLayout::Paint(float pixelScale, std::size_t shownBytes) const {
             PangoGlyphString shown = *run->glyphs;
             while (shown.num_glyphs > 0 && start + shown.log_clusters[shown.num_glyphs - 1] >= shownBytes)
                 --shown.num_glyphs;
-            paint(run->item->analysis.font, &shown, start);
+            pango_cairo_glyph_string_path(cairo, run->item->analysis.font, &shown);
+            take(run->item->analysis.font, start);
         } while (pango_layout_iter_next_run(iterator));
         pango_layout_iter_free(iterator);
+    };
+    // In pixels, whose fixed-point values Cairo keeps exactly, so that the painting's path is this one.
+    const auto taken = [cairo] {
+        cairo_save(cairo);
+        cairo_identity_matrix(cairo);
+        TextPainting::Path path(cairo_copy_path(cairo), cairo_path_destroy);
+        cairo_restore(cairo);
+        cairo_new_path(cairo);
+        return path;
+    };
+
+    if (m_style.outline > 0) {
+        forEachRun([](PangoFont*, std::size_t) {});
+        painting.m_outline = taken();
+    }
+    forEachRun([&](PangoFont* font, std::size_t start) {
+        const Color color =
+            (std::ranges::upper_bound(m_text.spans, start, {}, &TaggedText::Span::start) - 1)->color;
+        painting.m_runs.push_back({taken(), color, IsSlender(font)});
+    });
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+    return painting;
+}
+
+void TextPainting::Place(cairo_t* cairo) const {
+    cairo_scale(cairo, m_pixelScale, m_pixelScale);
+    cairo_translate(cairo, m_offset.x, m_offset.y);
+}
+
+void TextPainting::Into(Image& image) const {
+    cairo_surface_t* surface = Surface(image);
+    cairo_t* cairo = cairo_create(surface);
+    Place(cairo);
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cairo, m_outlineWidth);
+    cairo_set_tolerance(cairo, 0.25);
+    const auto append = [cairo](const Path& path) {
+        cairo_save(cairo);
+        cairo_identity_matrix(cairo);
+        cairo_append_path(cairo, path.get());
+        cairo_restore(cairo);
     };
     const auto use = [cairo](const Color& color) {
         cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
     };
 
-    if (m_style.outline > 0) {
-        forEachRun([&](PangoFont* font, PangoGlyphString* glyphs, std::size_t) {
-            pango_cairo_glyph_string_path(cairo, font, glyphs);
-        });
-        use(m_style.outlineColor);
+    if (m_outline) {
+        append(m_outline);
+        use(m_outlineColor);
         cairo_stroke(cairo);
     }
-    cairo_set_line_width(cairo, m_measures.font * Thickening);
-    forEachRun([&](PangoFont* font, PangoGlyphString* glyphs, std::size_t start) {
-        use((std::ranges::upper_bound(m_text.spans, start, {}, &TaggedText::Span::start) - 1)->color);
-        pango_cairo_glyph_string_path(cairo, font, glyphs);
-        if (IsSlender(font))
+    cairo_set_line_width(cairo, m_thickening);
+    for (const Run& run : m_runs) {
+        use(run.color);
+        append(run.path);
+        if (run.thickened)
             cairo_stroke_preserve(cairo);
         cairo_fill(cairo);
-    });
+    }
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);
-    return image;
 }
 
 } // namespace ruvenhall

@@ -4,11 +4,42 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
-// Pango's own name for it, declared here so that only the layout's source sees Pango.
+// Pango's and Cairo's own names for them, declared here so that only the layout's source sees either.
 using PangoLayout = struct _PangoLayout; // NOLINT(bugprone-reserved-identifier)
+struct cairo_path;
+using cairo_t = struct _cairo; // NOLINT(bugprone-reserved-identifier)
 
 namespace ruvenhall {
+
+/// The outlines of a laid-out text in pixels, and how to paint them. Painting it uses Cairo alone and no
+/// font, so it may be done on any thread.
+class TextPainting {
+public:
+    /// Paints into the image that the layout made for it.
+    void Into(Image& image) const;
+
+private:
+    friend class TextLayout;
+    /// Scales and moves the context to the text's place in the image.
+    void Place(cairo_t* cairo) const;
+
+    using Path = std::unique_ptr<cairo_path, void (*)(cairo_path*)>;
+    struct Run {
+        Path path;
+        Color color;
+        bool thickened;
+    };
+
+    float m_pixelScale = 1;
+    Vec2 m_offset;
+    float m_outlineWidth = 0, m_thickening = 0;
+    Color m_outlineColor;
+    /// Every run's outline as one path, when the text has an outline.
+    Path m_outline{nullptr, nullptr};
+    std::vector<Run> m_runs;
+};
 
 /// One text, shaped, wrapped and shrunk to its box.
 class TextLayout {
@@ -17,7 +48,8 @@ public:
 
     /// Everything but the image.
     const SetText& Measures() const { return m_measures; }
-    Image Paint(float pixelScale, std::size_t shownBytes) const;
+    /// Makes `image` as large as the text needs, clear, and what it returns paints into it.
+    TextPainting Paint(float pixelScale, std::size_t shownBytes, Image& image) const;
 
 private:
     void SetAttributes(const std::string& language);

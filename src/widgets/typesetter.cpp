@@ -46,13 +46,20 @@ private:
 } // namespace
 
 std::shared_ptr<const SetText> Typesetter::Set(const std::string& text, const TextStyle& style,
-                                               float pixelScale, std::size_t shownBytes) {
+                                               float pixelScale, std::size_t shownBytes, Canvas* frame) {
     static Cache cache;
     std::shared_ptr<const SetText>& cached = cache[{text, style, pixelScale, shownBytes}];
     if (!cached) {
         const TextLayout layout(text, style);
+        auto image = std::make_shared<Image>();
+        auto painting = std::make_shared<const TextPainting>(layout.Paint(pixelScale, shownBytes, *image));
+        const auto paint = [painting, image] { painting->Into(*image); };
+        if (frame)
+            frame->Paint(paint);
+        else
+            paint();
         SetText set = layout.Measures();
-        set.image = std::make_shared<const Image>(layout.Paint(pixelScale, shownBytes));
+        set.image = std::move(image);
         cached = std::make_shared<const SetText>(std::move(set));
     }
     return cached;

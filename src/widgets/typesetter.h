@@ -61,8 +61,9 @@ struct SetText {
 namespace Typesetter {
 
 /// Only the first `shownBytes` of the plain text are painted, in the places that they have in the whole.
+/// A new image is painted through `frame` when one is given: it may be finished only with the frame.
 std::shared_ptr<const SetText> Set(const std::string& text, const TextStyle& style, float pixelScale,
-                                   std::size_t shownBytes = std::string::npos);
+                                   std::size_t shownBytes = std::string::npos, Canvas* frame = nullptr);
 /// The same without the image.
 SetText Measure(const std::string& text, const TextStyle& style);
 

@@ -1,6 +1,8 @@
+#include "engine/painters.h"
 #include "support/scene_fixture.h"
 #include "widgets/label.h"
 #include "widgets/text_input.h"
+#include "widgets/text_layout.h"
 #include "widgets/text_list.h"
 #include "widgets/text_table.h"
 #include "widgets/typewriter.h"
@@ -27,6 +29,34 @@ TEST(Typesetting, PaintsEachSpanInItsColourInsideTheOutline) {
                                      {.font = 60, .outlineColor = Color::Rgb(0x00FF00), .outline = 4}, 1);
     for (const std::uint32_t pixel : {0xFFFF0000, 0xFF0000FF, 0xFF00FF00})
         EXPECT_GT(std::ranges::count(set->image->pixels, pixel), 200) << std::hex << pixel;
+}
+
+TEST(Typesetting, PaintsOnThePaintersWhatItWouldPaintAtOnce) {
+    // Two lines and three colours, each run painted from the outlines that the layout took.
+    const std::string text = "[FFCC00]Gold[-] and\n[33AAFF]Carat[-] too";
+    const TextStyle style{.font = 40, .color = Color::Rgb(0xFFFFFF), .outline = 3};
+    Image atOnce;
+    TextLayout(text, style).Paint(1.5f, std::string::npos, atOnce).Into(atOnce);
+
+    Painters painters(2);
+    Canvas frame;
+    frame.Begin(1.5f, &painters);
+    const auto set = Typesetter::Set(text, style, 1.5f, std::string::npos, &frame);
+    painters.Finish();
+    EXPECT_EQ(set->image->pixels, atOnce.pixels);
+    for (const std::uint32_t pixel : {0xFFFFCC00, 0xFF33AAFF, 0xFFFFFFFF})
+        EXPECT_GT(std::ranges::count(atOnce.pixels, pixel), 100) << std::hex << pixel;
+}
+
+TEST(Painters, FinishEveryJobWithOrWithoutThreads) {
+    for (const unsigned threads : {0U, 3U}) {
+        Painters painters(threads);
+        std::vector<int> done(200);
+        for (int& job : done)
+            painters.Add([&job] { job = 1; });
+        painters.Finish();
+        EXPECT_EQ(std::ranges::count(done, 1), 200) << threads;
+    }
 }
 
 TEST(Typesetting, HasEveryScript) {

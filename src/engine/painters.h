@@ -1,0 +1,35 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace ruvenhall {
+
+/// A few threads that paint a frame's new pictures while the frame is recorded. A job touches only what it
+/// was given; the thread that waits for them takes jobs too, so there is no job left when `Finish` returns.
+class Painters {
+public:
+    explicit Painters(unsigned threads);
+    Painters(const Painters&) = delete;
+    ~Painters();
+
+    void Add(std::function<void()> job);
+    /// Returns when every job added so far is done.
+    void Finish();
+
+private:
+    void Work();
+
+    std::mutex m_mutex;
+    std::condition_variable m_added, m_done;
+    std::deque<std::function<void()>> m_jobs;
+    std::size_t m_running = 0;
+    bool m_stopping = false;
+    std::vector<std::jthread> m_threads;
+};
+
+} // namespace ruvenhall
