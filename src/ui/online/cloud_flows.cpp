@@ -7,6 +7,8 @@
 #include "ui/online/cloud_summary.h"
 #include "ui/online/ui_cloud_data_popup.h"
 
+#include <functional>
+
 namespace ruvenhall {
 
 namespace {
@@ -16,15 +18,8 @@ constexpr float CloudSeconds = 30;
 constexpr std::string_view NothingToLoad = "1000000812";
 constexpr std::string_view SignInFailed = "1000000965";
 
-/// Counts `timer` up until the cloud's copy has been read, or for thirty seconds.
-Routine AwaitSnapshot(float& timer) {
-    while (!PlayerMgr::Instance().CloudLoadData) {
-        timer += Time::Delta();
-        if (timer > CloudSeconds)
-            break;
-        co_await NextFrame();
-    }
-    co_await Seconds(0.05f);
+bool SnapshotRead() {
+    return PlayerMgr::Instance().CloudLoadData.has_value();
 }
 
 void ShowMessage(std::string_view textId) {
@@ -69,7 +64,8 @@ void OnlineFlows::ReadCloudThen(Routine (*process)()) {
 Routine OnlineFlows::Process_LoadCloud() {
     m_loadcloudtime = 0;
     co_await Seconds(2.05f);
-    co_await AwaitSnapshot(m_loadcloudtime);
+    const std::function<bool()> read = SnapshotRead;
+    co_await AwaitWithin(read, &m_loadcloudtime, CloudSeconds, nullptr);
 
     const auto& snapshot = PlayerMgr::Instance().CloudLoadData;
     if (const std::optional<std::string> summary = snapshot ? CloudSummary(*snapshot) : std::nullopt) {
@@ -84,7 +80,8 @@ Routine OnlineFlows::Process_LoadCloud() {
 
 Routine OnlineFlows::Process_LoadCloud_Save() {
     m_loadcloudtime = 0;
-    co_await AwaitSnapshot(m_loadcloudtime);
+    const std::function<bool()> read = SnapshotRead;
+    co_await AwaitWithin(read, &m_loadcloudtime, CloudSeconds, nullptr);
 
     const auto& snapshot = PlayerMgr::Instance().CloudLoadData;
     if (snapshot && !snapshot->empty()) {

@@ -4,6 +4,7 @@
 #include "foundation/enums.h"
 #include "player/soldier_cell_data.h"
 
+#include <functional>
 #include <string>
 
 namespace ruvenhall {
@@ -63,6 +64,7 @@ public:
 
 private:
     static void ShowOverlay(bool shown);
+    static void HideOverlay();
     static void StartFlow(Routine routine);
     void ConnectOrSend(Server_ConnectType type);
     void Proceed(Server_ConnectType type);
@@ -75,13 +77,15 @@ private:
     /// `Summarise`, with the squad as `SaveBestSoldier` noted it.
     void SummariseSaved(PlayerSummary& request) const;
 
-    /// Counts `timer` up until `received` is set or ten seconds have passed.
+    /// Counts `*timer` up by the frame time until `arrived` holds or more than `limit` seconds have passed,
+    /// running `gaveUp` at that moment, and then waits 0.05 s more. The caller sets `*timer` back to 0.
+    static Routine AwaitWithin(std::function<bool()> arrived, float* timer, float limit, void (*gaveUp)());
+    /// Waits ten seconds at the most for `received` to be set, on a timer that starts at 0.
     static Routine AwaitReply(const bool* received, float* timer);
     Routine Process_Connect_Server();
     Routine Process_Check_SendServer_CheckServerVersion();
     Routine Process_Check_SendServer_CreateNickname();
     Routine Process_Check_SendServer_RequestRankList();
-    void VersionAccepted();
     static void RankListAnswered(const ResponseRankListData_v32& reply);
 
     static void StartLoadCloud() { ReadCloudThen(Process_LoadCloud); }

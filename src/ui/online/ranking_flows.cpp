@@ -11,6 +11,9 @@
 #include "ui/online/ranking_summary.h"
 #include "ui/online/ui_rank_create_popup.h"
 #include "ui/online/ui_rank_list_panel.h"
+#include "widgets/label.h"
+
+#include <functional>
 
 namespace ruvenhall {
 
@@ -28,6 +31,25 @@ constexpr std::string_view RecordRefused = "1000000993";
 bool IsVersionCheck(Server_ConnectType type) {
     return type >= Server_ConnectType::VersionCheck_CreateNickname &&
            type <= Server_ConnectType::VersionCheck_LoadData;
+}
+
+/// The request that a version check of this type leads to once the server has accepted the version.
+Server_ConnectType AfterVersionCheck(Server_ConnectType type) {
+    using enum Server_ConnectType;
+    switch (type) {
+    case VersionCheck_CreateNickname:
+        return CreateNickname;
+    case VersionCheck_SendReflashData:
+        return SendReflashData;
+    case VersionCheck_RequestRankList:
+        return RequestRankList;
+    case VersionCheck_SaveData:
+        return SaveData;
+    case VersionCheck_LoadData:
+        return LoadData;
+    default:
+        return None;
+    }
 }
 
 /// An upload goes on behind the player's back.
@@ -79,6 +101,10 @@ void OnlineFlows::ShowOverlay(bool shown) {
     UIMgr::Instance().SmallLoading->SetActive(shown);
 }
 
+void OnlineFlows::HideOverlay() {
+    ShowOverlay(false);
+}
+
 void OnlineFlows::StartFlow(Routine routine) {
     StartRoutine(UIMgr::Instance().Owner(), std::move(routine));
 }
@@ -86,11 +112,13 @@ void OnlineFlows::StartFlow(Routine routine) {
 void OnlineFlows::OpenRanking() {
     const PlayerMgr& player = PlayerMgr::Instance();
     const ResponseRankListData_v32* cached = m_Receive_SendServer_RequestRankList_Data;
+    // The nickname that the main screen shows is the one that counts.
+    const bool named = !UIMgr::Instance().NickName_Label->text.empty();
     if (player.RankBlock) {
         ShowToast(Blocked);
-    } else if (player.RankingNickname.empty() && player.LastHighStage == 0) {
+    } else if (!named && player.LastHighStage == 0) {
         ShowToast(NotRegistered);
-    } else if (player.RankingNickname.empty()) {
+    } else if (!named) {
         UIMgr::Instance().RankCreate->SetActive(true);
         UIMgr::OpenBanner();
     } else if (cached && player.GameTime <= cached->RankDataInfo.NextChangeTime) {
@@ -163,24 +191,6 @@ void OnlineFlows::Proceed(Server_ConnectType type) {
     }
 }
 
-void OnlineFlows::VersionAccepted() {
-    PlayerMgr::Instance().Connected_Server = 1;
-    switch (m_Server_ConnectType) {
-    case Server_ConnectType::VersionCheck_CreateNickname:
-        return SendServer_CreateNickname();
-    case Server_ConnectType::VersionCheck_SendReflashData:
-        return SendServer_RequestReflashRankList();
-    case Server_ConnectType::VersionCheck_RequestRankList:
-        return SendServer_RequestRankList();
-    case Server_ConnectType::VersionCheck_SaveData:
-        return StartSaveCloud();
-    case Server_ConnectType::VersionCheck_LoadData:
-        return StartLoadCloud();
-    default:
-        return;
-    }
-}
-
 void OnlineFlows::SendServer_CheckServerVersion() {
     m_Receive_SendServer_CheckServerVersion = false;
     Client::Instance().SendReliableOrdered(RequestCheckServerVersionData_v32{});
@@ -225,16 +235,23 @@ void OnlineFlows::SummariseSaved(PlayerSummary& request) const {
     request.SoldeirList = m_RequestReflashRankList_MySoldierlist;
 }
 
-Routine OnlineFlows::AwaitReply(const bool* received, float* timer) {
-    for (*timer = 0; !*received;) {
+Routine OnlineFlows::AwaitWithin(std::function<bool()> arrived, float* timer, float limit, void (*gaveUp)()) {
+    while (!arrived()) {
         *timer += Time::Delta();
-        if (*timer > ReplySeconds) {
-            ShowOverlay(false);
+        if (*timer > limit) {
+            if (gaveUp)
+                gaveUp();
             break;
         }
         co_await NextFrame();
     }
     co_await Seconds(0.05f);
+}
+
+Routine OnlineFlows::AwaitReply(const bool* received, float* timer) {
+    *timer = 0;
+    const std::function<bool()> arrived = [received] { return *received; };
+    co_await AwaitWithin(arrived, timer, ReplySeconds, HideOverlay);
     ShowOverlay(false);
 }
 
@@ -256,7 +273,8 @@ Routine OnlineFlows::Process_Check_SendServer_CheckServerVersion() {
 
     const ErrorCode code = m_Receive_SendServer_CheckServerVersion_Data->ErrorCode;
     if (code == ErrorCode::Success) {
-        VersionAccepted();
+        PlayerMgr::Instance().Connected_Server = 1;
+        Proceed(AfterVersionCheck(m_Server_ConnectType));
     } else if (code == ErrorCode::LowVersion || code == ErrorCode::LowVersion2) {
         if (code == ErrorCode::LowVersion)
             PlayerMgr::Instance().Connected_Server = 2;
