@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include <atomic>
 #include <thread>
 
 namespace ruvenhall {
@@ -24,7 +25,8 @@ public:
     template <class Reply>
     ScriptedServer(std::optional<ErrorCode> verdict, const Reply& reply)
         : m_transport({Loopback, 0}, BuildSettings::ConnectionKey,
-                      [verdict, reply](std::span<const std::uint8_t> request) {
+                      [this, verdict, reply](std::span<const std::uint8_t> request) {
+                          ++m_requests;
                           return Answer(request, verdict, reply);
                       }),
           m_thread([this](const std::stop_token& stop) {
@@ -33,6 +35,8 @@ public:
           }) {}
 
     std::string Option() const { return fmt::format("--server {0}:{1}:{1}", Loopback, m_transport.Port()); }
+    /// How many requests have come in.
+    int Requests() const { return m_requests; }
 
 private:
     template <class Reply>
@@ -49,6 +53,7 @@ private:
         return writer.bytes;
     }
 
+    std::atomic<int> m_requests = 0;
     TransportServer m_transport;
     std::jthread m_thread;
 };
@@ -160,6 +165,21 @@ TEST_F(OnlineTest, TheListTrustsNothingThatTheServerSends) {
                             "print 'My Rank/MyRank_Label'"}),
                      server.Option()),
                 ElementsAre("[FF0000]Eve", HasSubstr("[flag/255]"), "-"));
+}
+
+TEST_F(OnlineTest, AListThatIsStillCurrentOpensAgainWithoutAskingTheServer) {
+    // Each run asks for the version and the list first; a list whose time has passed is asked for again.
+    const std::pair<DateTime, int> cases[]{{DateTime(2999, 1, 1), 2}, {DateTime(), 3}};
+    Player().RankingNickname = "Ash";
+    for (const auto& [nextChange, requests] : cases) {
+        ResponseRankListData_v32 reply;
+        reply.RankDataInfo = {{}, {7, 60, 1, "Ash"}, nextChange};
+        const ScriptedServer server(ErrorCode::Success, reply);
+        EXPECT_THAT(
+            Play(Steps({OpenList, "key back", OpenList, "print 'My Rank/MyRank_Label'"}), server.Option()),
+            ElementsAre("7"));
+        EXPECT_EQ(server.Requests(), requests);
+    }
 }
 
 TEST_F(OnlineTest, EachRefusalEndsWithItsMessage) {
