@@ -260,6 +260,12 @@ TEST_F(OnlineTest, AGameLoadedInTheMiddleOfTheTutorialTakesTheGuideAway) {
     EXPECT_EQ(Player().m_Tutorial, 0b11'1111'1111'1111);
 }
 
+TEST_F(OnlineTest, AnEmptyCloudIsReportedAsSoonAsItHasBeenRead) {
+    EXPECT_THAT(
+        Play(Steps({Cloud("Load"), "until 'One Panel' 5\nwait 0.5\nprint 'One Panel/Message Label'"})),
+        ElementsAre(DBMgr::GetText("1000000812")));
+}
+
 TEST_F(OnlineTest, ADamagedCloudCopyChangesNothingAndCanBeSavedOver) {
     data.Write("SavedGames/SaveFile", "This is no save at all.");
     Player().m_Carat_New = 77;
