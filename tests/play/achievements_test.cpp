@@ -160,6 +160,11 @@ TEST_F(AchievementsTest, AnOpenDailyGoalLeadsToWhereItIsPlayed) {
     Play(go(1, "Soldier Group/Title Label") + go(3, "Dungeon Row") + go(4, "Esc Sprite") + "key back\n" +
          go(5, "AllOpen_Sprite") + "key back\n" + go(6, "Message Label") +
          "expect 'Message Label' '21 is the first stage at which you can revive.'");
+
+    // Past stage 20 the revival opens as it is, and the main screen keeps its own reminder of it.
+    Player().m_Stage = Player().m_HighStage = 150;
+    Play("until 'Revival Alarm' 1\n" + go(6, "Revival Panel/Revival Reward Label") +
+         "key back\nuntil 'Revival Alarm' 0.1\n");
 }
 
 } // namespace

@@ -1,11 +1,9 @@
 #include "constants/build_settings.h"
-#include "foundation/db_mgr.h"
 #include "platform/links.h"
 #include "player/player_mgr.h"
 #include "runtime/sound_mgr.h"
 #include "services/ad_mgr.h"
 #include "services/games_service_mgr.h"
-#include "ui/common/ui_system_comment_popup.h"
 #include "ui/growth/ui_attribute.h"
 #include "ui/growth/ui_soldier_status.h"
 #include "ui/main/ui_cheat.h"
@@ -71,10 +69,8 @@ void UIMgr::OnClickSprite(Object& ptr) {
 
 void UIMgr::OpenRevival() {
     SoundMgr::Instance().Play_OpenPopup();
-    if (PlayerMgr::Instance().m_Stage < FirstRevivalStage) {
-        SystemCommentPopup->SetActive(true, std::to_string(FirstRevivalStage) + DBMgr::GetText("1000000103"));
+    if (!UIRevival::IsWithinReach())
         return;
-    }
     m_RevivalAlarmSprite->SetActive(false);
     Revival->SetActive(true);
     OpenBanner();

@@ -8,6 +8,7 @@
 #include "ui/main/ui_mgr.h"
 #include "ui/rewards/ui_box.h"
 #include "ui/rewards/ui_daily_achievement.h"
+#include "ui/rewards/ui_revival.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
 
@@ -39,7 +40,8 @@ void GoToPlaceOf(AchievementType goal) {
         ui.Box->SetActive(true);
         break;
     case AchievementType::Revival:
-        ui.OpenRevival();
+        if (UIRevival::IsWithinReach())
+            ui.Revival->SetActive(true);
         break;
     default:
         break;

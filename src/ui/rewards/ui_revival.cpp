@@ -1,12 +1,15 @@
 #include "ui/rewards/ui_revival.h"
 
 #include "battle/effect_mgr.h"
+#include "constants/constant.h"
 #include "engine/collider.h"
 #include "engine/tween.h"
 #include "foundation/db_mgr.h"
 #include "player/player_mgr.h"
 #include "runtime/sound_mgr.h"
 #include "services/ad_mgr.h"
+#include "ui/common/ui_system_comment_popup.h"
+#include "ui/main/ui_mgr.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
 
@@ -47,6 +50,14 @@ void UIRevival::SetActive(bool isActive) {
     m_RevivalRewardLabel->text =
         fmt::format("{} + {} ( {}% )", honor.ToString(), bonus.ToString(), player.RevivalHonorBonus());
     Open();
+}
+
+bool UIRevival::IsWithinReach() {
+    if (PlayerMgr::Instance().m_Stage >= Constant::RevivalStage)
+        return true;
+    UIMgr::Instance().SystemCommentPopup->SetActive(
+        true, std::to_string(Constant::RevivalStage) + DBMgr::GetText("1000000103"));
+    return false;
 }
 
 void UIRevival::OnClickSprite(Object& obj) {

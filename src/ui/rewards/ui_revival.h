@@ -18,6 +18,8 @@ public:
     void OnLanguage() override;
     /// Closing it when it is closed does nothing.
     void SetActive(bool isActive);
+    /// Whether the squad has come far enough for a revival. When it has not, a toast says from which stage.
+    static bool IsWithinReach();
     void OnClickSprite(Object& obj) override;
     /// Plays the effect with both buttons off, and calls `onComplate` three seconds later.
     void RevivalStart(std::function<void()> onComplate);
