@@ -76,6 +76,8 @@ void BoxRewardStage::Apply(State state, const RewardInfo& info, const RewardInfo
         Begin(state, std::nullopt);
         m_BoxInnerType = UIBoxInnerType::NormalAll;
         m_RewardInfoList = infolist;
+        // The honor of many boxes rings twice at once, louder than that of one.
+        SoundMgr::Instance().Play_Gacha_AllGet();
         return RevealFirst(state, GoodsType::Honor, infolist.Honor);
     case State::SingleCarat:
     case State::SingleHonor:

@@ -71,7 +71,9 @@ void CollectionCell::SetCover(int coveernum, bool onoff) const {
 
 void CollectionCell::OnClickSprite(std::size_t slot) const {
     SoundMgr::Instance().Play_OpenPopup();
-    const IDB& entry = *m_CellData->DB.at(slot);
+    if (slot >= m_CellData->DB.size())
+        return;
+    const IDB& entry = *m_CellData->DB[slot];
     if (m_CellData->Type == ContentsIndex::Soldier)
         OpenSoldier(static_cast<const DBSoldier&>(entry));
     else

@@ -145,7 +145,8 @@ void UITypeDungeonRewardPanel::SetRewardData(const DungeonCellData& celldata) {
     } else {
         player.SetGoods(goods, SpendType::Plus, amount);
     }
-    m_prize.ShowGoods(goods, BalanceText(goods, amount));
+    // Honor and carat keep all their digits here, however many.
+    m_prize.ShowGoods(goods, goods == GoodsType::Gold ? ShortBalanceText(amount) : amount.ToString());
 }
 
 void UITypeDungeonRewardPanel::ShowMissedReward(const DBDungeon& dungeon) {
