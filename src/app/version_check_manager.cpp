@@ -1,7 +1,7 @@
 #include "app/version_check_manager.h"
 
 #include "app/hand_over.h"
-#include "constants/build_settings.h"
+#include "constants/constant.h"
 #include "foundation/db_mgr.h"
 #include "foundation/enum_names.h"
 #include "platform/links.h"
@@ -37,7 +37,7 @@ void VersionCheckManager::OnClickSprite(Object& obj) {
     SoundMgr::Instance().Play_Button_Touch();
     if (obj.name != "Yes Sprite")
         return;
-    Links::Open(BuildSettings::StorePageUrl);
+    Links::Open(Constant::StorePageUrl);
     SceneMgr::Instance().StartQuit(false);
 }
 

@@ -49,9 +49,9 @@ RecordList<SoldierCellData> DrawEnemies(int stage) {
 
 /// The seconds between this unit's start and the next one's. Speed closes the player's ranks.
 float GapAfter(const FSMObject& unit) {
-    float gap = Constant::NextSoldierStartTime;
     if (!unit.IsPlayer())
-        return gap;
+        return Constant::StageStartTime;
+    float gap = Constant::NextSoldierStartTime;
     if (const auto status = unit.Soldier->Status(); status.MoveSpeedPlus > 0)
         gap -= 0.0007f * status.MoveSpeedPercent;
     return PlayerMgr::Instance().SpeedUp_Skill_Use ? gap * 0.5f : gap;

@@ -1,6 +1,6 @@
 #include "ui/common/ui_one_popup.h"
 
-#include "constants/build_settings.h"
+#include "constants/constant.h"
 #include "platform/links.h"
 #include "player/player_mgr.h"
 #include "runtime/scene_mgr.h"
@@ -45,7 +45,7 @@ bool UIOnePopup::Close() {
 bool UIOnePopup::QuitIfAsked() const {
     PlayerMgr& player = PlayerMgr::Instance();
     if (m_PopupType == UiYesNoPopupType::ApplicationQuit_Version)
-        Links::Open(BuildSettings::StorePageUrl);
+        Links::Open(Constant::StorePageUrl);
     else if (m_PopupType == UiYesNoPopupType::ApplicationQuit)
         player.ChangeLanguage(player.Temp_Change_Language, false);
     else

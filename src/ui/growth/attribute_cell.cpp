@@ -87,8 +87,9 @@ void AttributeCell::Refresh() {
     m_TitleLabel->text = EffectText(skill, now);
     m_MaxLevelLabel->text = fmt::format("Lv. {} [A3A3A3FF]/ {}", level, skill.MaxLevel);
     m_ExplainLabel->text =
-        atTop ? fmt::format("[FFFFFF]{}{}", plain, unit)
-              : fmt::format("[FFFFFF]{}{} [A5FF2A]▶ {}{}", now, unit, ValueText(skill, level + 1), unit);
+        atTop ? fmt::format("{}{}{}", Constant::WhiteColor, plain, unit)
+              : fmt::format("{}{}{} {}▶ {}{}", Constant::WhiteColor, now, unit,
+                            Constant::BottomTabActiveColor, ValueText(skill, level + 1), unit);
 
     m_UpgradeGoodsSprite->SetActive(!atTop);
     m_UpgradePriceLabel->SetActive(!atTop);

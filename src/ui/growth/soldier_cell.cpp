@@ -74,7 +74,7 @@ void SoldierCell::Refresh() {
     if (soldier.Explan || soldier.SlotAdd)
         return;
 
-    m_TitleLabel->text = "[FFDDAF]" + SoldierName(*soldier.DB);
+    m_TitleLabel->text = Constant::ItemNameColor + SoldierName(*soldier.DB);
     if (soldier.HaveSoldier >= 1)
         m_TitleLabel->text += "[ffffff]" + CopiesText(soldier);
     m_portrait.Show(soldier);

@@ -26,12 +26,12 @@ std::string Value(const std::string& text) {
 }
 
 std::string Bonus(bool given, const std::string& text) {
-    return given ? "[A5FF2A]+" + text : "";
+    return given ? fmt::format("{}+{}", Constant::BottomTabActiveColor, text) : "";
 }
 
 /// A bonus at the end of a sentence.
 std::string PercentMore(const std::string& number) {
-    return " [A5FF2A] +" + number + "%";
+    return fmt::format(" {} +{}%", Constant::BottomTabActiveColor, number);
 }
 
 std::vector<const DBSkill*> KnownSkills(const DBSoldier& kind) {

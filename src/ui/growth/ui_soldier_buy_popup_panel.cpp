@@ -71,7 +71,7 @@ void UISoldierBuyPopupPanel::SoldierBuyObject::Draw() {
     const SoldierCellData& offer = *m_CellData;
     m_portrait.Show(*offer.DB);
     NameLabel->text = SoldierName(*offer.DB);
-    BuyPriceLabel->text = fmt::format("[FFFFFF]{}", offer.DB->BuyHonorPrice());
+    BuyPriceLabel->text = fmt::format("{}{}", Constant::WhiteColor, offer.DB->BuyHonorPrice());
     SoldOutLabelObj->SetActive(offer.SoldOut);
     CoverSprite->SetActive(offer.SoldOut);
     BuySprite->Owner().Get<Collider>().SetEnabled(!offer.SoldOut);

@@ -1,4 +1,5 @@
 #include "battle/stage_mgr.h"
+#include "constants/constant.h"
 #include "engine/device.h"
 #include "player/player_mgr.h"
 #include "runtime/scene_mgr.h"
@@ -49,7 +50,7 @@ void UIMgr::RealTimeUpdate() {
 
 void UIMgr::CheckRevivalFX() {
     const PlayerMgr& player = PlayerMgr::Instance();
-    const bool canRevive = player.m_Stage >= FirstRevivalStage;
+    const bool canRevive = player.m_Stage >= Constant::RevivalStage;
     if (canRevive != m_RevivalSprite_fx->ActiveSelf()) {
         m_RevivalSprite_fx->SetActive(canRevive);
         m_RevivalSprite_fx_TA->ResetToBeginning();

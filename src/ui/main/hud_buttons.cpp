@@ -1,4 +1,4 @@
-#include "constants/build_settings.h"
+#include "constants/constant.h"
 #include "platform/links.h"
 #include "player/player_mgr.h"
 #include "runtime/sound_mgr.h"
@@ -61,7 +61,7 @@ void UIMgr::OnClickSprite(Object& ptr) {
     } else if (name == "GamesService Achievement Sprite") {
         GamesServiceMgr::Instance().ShowAchievementsUI();
     } else if (name == "MoreGames Sprite") {
-        Links::Open(BuildSettings::DeveloperPageUrl);
+        Links::Open(Constant::StoreDevelopPageUrl);
     } else if (name == "Cheat Sprite") {
         Cheat->SetActive(true);
     }

@@ -121,7 +121,6 @@ public:
 
 private:
     static constexpr std::size_t TabCount = 5;
-    static constexpr int FirstRevivalStage = 21;
 
     void BindHud();
     void BindTabBar();
