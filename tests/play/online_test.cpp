@@ -135,6 +135,32 @@ TEST_F(OnlineTest, ANicknameNeedsARevivalAndIsCheckedBeforeItIsSent) {
     EXPECT_EQ(Player().RankingNickname, "");
 }
 
+TEST_F(OnlineTest, TheCreateButtonIsCoveredWhileTheNameIsEmptyAndEveryOpeningStartsEmpty) {
+    HasRevivedFrom(30);
+    const Answers answers = Play(R"(
+        tap Ranking_Sprite
+        wait 0.5
+        tree Create_Sprite
+        type Ash
+        tree Create_Sprite
+        tap "RankCreate_PopupPanel/Esc Sprite"
+        tap Ranking_Sprite
+        wait 0.5
+        tree Create_Sprite
+    )");
+    std::vector<std::string> trees;
+    for (const std::string& line : answers) {
+        if (line.starts_with("Create_Sprite"))
+            trees.emplace_back();
+        trees.back() += line + "\n";
+    }
+    ASSERT_EQ(trees.size(), 3);
+    const auto touchable = HasSubstr("[Skin_ButtonGreen] touch");
+    EXPECT_THAT(trees[0], testing::AllOf(HasSubstr("Create_Cover"), Not(touchable)));
+    EXPECT_THAT(trees[1], testing::AllOf(Not(HasSubstr("Create_Cover")), touchable));
+    EXPECT_EQ(trees[2], trees[0]);
+}
+
 TEST_F(OnlineTest, APickedFlagShowsAtOnceAndReachesTheList) {
     HasRevivedFrom(30);
     const Answers answers = Play(R"(
