@@ -176,9 +176,14 @@ TEST_F(OnlineTest, APickedFlagShowsAtOnceAndReachesTheList) {
         until "Rank Row"
         wait 0.5
         tree "Rank Row/Flag_Texture"
+        tap ChangeFlag_Sprite
+        wait 0.5
+        tap "Flag Row@2/Icon Texture 7"
+        key back
+        tree "My Rank/Flag_Texture"
     )");
-    EXPECT_THAT(answers, ElementsAre(HasSubstr("[flag/17]"), HasSubstr("[flag/17]")));
-    EXPECT_EQ(Player().RankingFlag, 17);
+    EXPECT_THAT(answers, ElementsAre(HasSubstr("[flag/17]"), HasSubstr("[flag/17]"), HasSubstr("[flag/16]")));
+    EXPECT_EQ(Player().RankingFlag, 16);
 }
 
 TEST_F(OnlineTest, TheListTrustsNothingThatTheServerSends) {
