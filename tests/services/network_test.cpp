@@ -135,7 +135,9 @@ TEST_F(NetworkTest, TheSupportIdIsIssuedAndItsRewardsComeOnce) {
 }
 
 TEST_F(NetworkTest, ASupportServiceThatFailsChangesNothing) {
-    for (const char* body : {"", "<html>", R"({"result":2,"csName":"X","rewards":[{"value":7}]})"}) {
+    // A success that names no id and lists no reward changes nothing either.
+    for (const char* body : {"", "<html>", R"({"result":2,"csName":"X","rewards":[{"value":7}]})",
+                             R"({"result":0,"csName":"","rewards":[]})"}) {
         const auto answer = [body](const std::string&) { return body; };
         const HttpServer service({Loopback}, "text/json",
                                  {{RequestCsNameCreate::Path, answer}, {RequestCsReward::Path, answer}});
