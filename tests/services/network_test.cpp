@@ -9,9 +9,11 @@
 #include "support/wait_until.h"
 
 #include <fmt/core.h>
+#include <httplib.h>
 
 #include <filesystem>
 #include <future>
+#include <thread>
 
 namespace ruvenhall {
 namespace {
@@ -159,6 +161,22 @@ TEST(HttpPost, GivesUpOnAnAnswerThatDoesNotCome) {
                             }}});
     EXPECT_FALSE(HttpPost({Loopback, slow.Port()}, "/", "text/json", "{}", std::chrono::milliseconds(50)));
     released.set_value();
+}
+
+TEST(HttpPost, ReadsTheBodyThatComesWithAnErrorStatus) {
+    httplib::Server failing;
+    failing.Post("/", [](const httplib::Request&, httplib::Response& response) {
+        response.status = 500;
+        response.set_content(R"({"result":0})", "text/json");
+    });
+    const int port = failing.bind_to_any_port(std::string(Loopback));
+    std::thread listening([&failing] { failing.listen_after_bind(); });
+    while (!failing.is_running())
+        std::this_thread::yield();
+    EXPECT_EQ(HttpPost({Loopback, port}, "/", "text/json", "{}", std::chrono::milliseconds(3000)),
+              R"({"result":0})");
+    failing.stop();
+    listening.join();
 }
 
 TEST_F(NetworkTest, RewardCodesAreNamedInKoreanOrElseInEnglish) {
