@@ -64,6 +64,8 @@ void PressBack() {
     if (ui.Box->IsBackButtonAct() || ui.SmallLoading->Active())
         return;
 
+    // The reveal ends as its own button ends it, over a popup too: a screen beneath it, such as the soldier
+    // sheet, gets back the figure that the reveal hid.
     if (ui.NewSoldierPopup->IsActive()) {
         ui.NewSoldierPopup->Finish();
     } else if (ui.SystemADCommentPopup->Active()) {

@@ -11,6 +11,8 @@
 #include "ui/common/ui_system_ad_comment_popup.h"
 #include "ui/common/ui_system_comment_popup.h"
 #include "ui/common/ui_title_popup.h"
+#include "ui/growth/ui_new_soldier_popup.h"
+#include "ui/growth/ui_soldier_status.h"
 #include "widgets/sprite.h"
 
 #include <gmock/gmock.h>
@@ -58,6 +60,18 @@ TEST_F(DialogsTest, TheBackKeyWalksTheStackAndWaitsForTheSpinner) {
     PressBack();
     EXPECT_THAT(Stack(), IsEmpty());
     EXPECT_FALSE(Ui().Popup->Active());
+}
+
+TEST_F(DialogsTest, TheBackKeyOnARevealOverTheSoldierSheetBringsTheSheetsFigureBack) {
+    const auto soldier = Player().Soldier.front();
+    Ui().SoldierStatus->SetActive(true, false, soldier);
+    Ui().SoldierStatus->SetActive_DummySoldier(false);
+    Ui().NewSoldierPopup->SetActive(true, true, true, soldier);
+    PressBack();
+    EXPECT_FALSE(Ui().NewSoldierPopup->IsActive());
+    EXPECT_TRUE(Ui().SoldierStatus->Active());
+    EXPECT_TRUE(Shown("Soldier Status Group Panel/Dummy_Soldier"));
+    EXPECT_THAT(Stack(), ElementsAre(Ui().SoldierStatus.get()));
 }
 
 TEST_F(DialogsTest, TheBackKeyOnTheLanguageMessageStoresTheLanguageAndQuits) {
