@@ -2,7 +2,7 @@
 #include "foundation/db_mgr.h"
 #include "foundation/save_buffer.h"
 #include "foundation/string_tools.h"
-#include "foundation/util.h"
+#include "player/balance_text.h"
 #include "player/player_mgr.h"
 #include "player/ports/ranking_port.h"
 #include "player/save_fields.h"
@@ -42,9 +42,7 @@ struct Read {
 
 BigInteger ReadAmount(const std::string& text) {
     Require(!text.empty(), "a balance is missing");
-    if (text.size() > 7 || Strings::ToInt64(text))
-        return BigInteger(text);
-    return Util::ParseBigInteger(text);
+    return ReadAmountText(text);
 }
 
 /// A balance that had wrapped below zero comes back one short, as it always has.

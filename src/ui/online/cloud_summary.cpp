@@ -3,8 +3,6 @@
 #include "constants/constant.h"
 #include "foundation/db_mgr.h"
 #include "foundation/save_buffer.h"
-#include "foundation/string_tools.h"
-#include "foundation/util.h"
 #include "player/balance_text.h"
 
 #include <fmt/core.h>
@@ -18,8 +16,7 @@ std::string AmountText(const flatbuffers::String* stored, int fallback) {
     if (!stored)
         return std::to_string(fallback);
     const std::string text = stored->str();
-    const bool plain = text.size() >= 8 || Strings::ToInt64(text);
-    const BigInteger amount = plain ? Util::ParseBigInteger(text, 10) : Util::ParseBigInteger(text);
+    const BigInteger amount = ReadAmountText(text);
     return amount > Constant::LimitGoods ? ShortBalanceText(amount) : text;
 }
 
