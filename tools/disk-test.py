@@ -143,6 +143,10 @@ def run(arguments, disk):
     return 0
 
 
+# What CTest counts as a skipped test.
+SKIPPED = 77
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--drive", required=True, help="ruvenhall-drive")
@@ -153,9 +157,15 @@ def main():
         subprocess.run(["mount", "-t", "tmpfs", "-o", "size=512k", "tmpfs", arguments.inside], check=True)
         return run(arguments, arguments.inside)
 
-    # A mount namespace of its own, with a user namespace where the caller is not root.
+    # A mount namespace of its own, with a user namespace where the caller is not root. Some machines allow
+    # neither (a container without user namespaces, a chroot whose root is no mount point); the test cannot
+    # make its small disk there, and says so instead of failing.
+    isolate = ["unshare", "--mount"] if os.geteuid() == 0 else ["unshare", "--map-root-user", "--mount"]
+    probe = subprocess.run(isolate + ["true"], stderr=subprocess.PIPE, text=True)
+    if probe.returncode != 0:
+        print("Skipped: no mount namespace of its own can be made here: " + probe.stderr.strip())
+        return SKIPPED
     with tempfile.TemporaryDirectory(prefix="ruvenhall-disk-") as disk:
-        isolate = ["unshare", "--mount"] if os.geteuid() == 0 else ["unshare", "--map-root-user", "--mount"]
         return subprocess.run(isolate + [sys.executable, __file__, "--drive", arguments.drive, "--sample-save",
                                          arguments.sample_save, "--inside", disk]).returncode
 
