@@ -1,6 +1,6 @@
 #include "engine/canvas.h"
 
-#include "engine/painters.h"
+#include "engine/workers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +22,7 @@ void Canvas::Paint(std::function<void()> job) {
         job();
 }
 
-void Canvas::Begin(float pixelScale, Painters* painters) {
+void Canvas::Begin(float pixelScale, Workers* painters) {
     m_pixelScale = pixelScale;
     m_painters = painters;
     m_vertices.clear();

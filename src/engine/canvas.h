@@ -11,7 +11,7 @@
 
 namespace ruvenhall {
 
-class Painters;
+class Workers;
 
 /// Premultiplied pixels for the renderer: a baked file, which it loads at first use, or ARGB words in memory.
 struct Image {
@@ -74,7 +74,7 @@ public:
     /// Starts a frame of `pixelScale` pixels to the layout unit. Vertices are in pixels, four to a quad.
     /// With `painters`, a picture that is new to the frame may be painted while the frame is recorded, and
     /// whoever began it finishes them before reading its images.
-    void Begin(float pixelScale, Painters* painters = nullptr);
+    void Begin(float pixelScale, Workers* painters = nullptr);
     float PixelScale() const { return m_pixelScale; }
     /// Runs `job`, which fills an image that this frame draws, at once or on one of the painters.
     void Paint(std::function<void()> job);
@@ -95,7 +95,7 @@ private:
     std::vector<Vertex> m_vertices;
     std::vector<Batch> m_batches;
     float m_pixelScale = 1;
-    Painters* m_painters = nullptr;
+    Workers* m_painters = nullptr;
 };
 
 } // namespace ruvenhall

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas.h"
-#include "engine/painters.h"
+#include "engine/workers.h"
 
 #include <cstdint>
 #include <map>
@@ -55,7 +55,7 @@ private:
     SDL_Renderer* m_renderer = nullptr;
     Canvas m_canvas;
     /// A frame that opens a popup paints each of its texts; on these they are painted side by side.
-    Painters m_painters{3};
+    Workers m_painters{3};
     std::map<const Image*, Loaded> m_textures;
     std::vector<int> m_indices;
     std::uint64_t m_frame = 0;

@@ -1,12 +1,16 @@
 #include "platform/whole_file.h"
 
+#include "engine/workers.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <utility>
 
 namespace ruvenhall {
@@ -51,25 +55,77 @@ bool WriteDraft(const std::string& path, std::span<const std::uint8_t> bytes, co
     return file && file.Transfer(calls.write, bytes) && file.Sync() && file.Close();
 }
 
-/// Renames `draft` over `path` and waits until the folder holds that on the disk.
-bool Commit(const std::string& draft, const std::string& path, const OpenFile& folder,
-            const FileCalls& calls) {
-    // A second name keeps the old content within reach until the rename is known to last.
+/// What a rename left behind to undo it.
+struct Renamed {
+    /// The old content is under the second name.
+    bool kept;
+    /// There was no old content.
+    bool isFirst;
+};
+
+/// Renames `draft` over `path`, and keeps the old content under a second name until the rename is known to
+/// last.
+std::optional<Renamed> Rename(const std::string& draft, const std::string& path, const FileCalls& calls) {
     const std::string previous = path + ".old";
     ::unlink(previous.c_str());
     const bool kept = ::link(path.c_str(), previous.c_str()) == 0;
-    const bool isFirst = !kept && errno == ENOENT;
+    const Renamed renamed{kept, !kept && errno == ENOENT};
+    if (calls.rename(draft.c_str(), path.c_str()) == 0)
+        return renamed;
+    ::unlink(previous.c_str());
+    return std::nullopt;
+}
 
-    const bool renamed = calls.rename(draft.c_str(), path.c_str()) == 0;
-    const bool committed = renamed && folder.Sync();
-    if (renamed && !committed) {
-        if (kept)
+/// Waits until the folder holds the rename on the disk. Should it not, the file gets its old content back.
+bool Settle(const std::string& path, const OpenFile& folder, Renamed renamed, const FileCalls& calls) {
+    const std::string previous = path + ".old";
+    const bool committed = folder.Sync();
+    if (!committed) {
+        if (renamed.kept)
             calls.rename(previous.c_str(), path.c_str());
-        else if (isFirst)
+        else if (renamed.isFirst)
             ::unlink(path.c_str());
     }
     ::unlink(previous.c_str());
     return committed;
+}
+
+/// The thread that syncs the folders of the writes that do not wait for it, and whether one failed.
+struct LateSyncs {
+    /// Before the thread, which finishes its jobs when it goes.
+    const FileCalls real;
+    Workers thread{1};
+    std::atomic<bool> undone = false;
+};
+
+LateSyncs& Late() {
+    static LateSyncs late;
+    return late;
+}
+
+bool Write(const std::string& path, std::span<const std::uint8_t> bytes, const FileCalls& calls,
+           bool settlesLater) {
+    // No write overtakes one whose folder is still being synced, so the last one on the disk is the last
+    // made.
+    Late().thread.Finish();
+    std::error_code ignored;
+    const std::filesystem::path folderPath = std::filesystem::absolute(path, ignored).parent_path();
+    std::filesystem::create_directories(folderPath, ignored);
+    auto folder = std::make_shared<const OpenFile>(folderPath, O_RDONLY | O_DIRECTORY, calls);
+
+    const std::string draft = path + ".new";
+    if (*folder && WriteDraft(draft, bytes, calls))
+        if (const std::optional<Renamed> renamed = Rename(draft, path, calls)) {
+            if (!settlesLater)
+                return Settle(path, *folder, *renamed, calls);
+            Late().thread.Add([path, folder, renamed = *renamed, &calls] {
+                if (!Settle(path, *folder, renamed, calls))
+                    Late().undone = true;
+            });
+            return true;
+        }
+    ::unlink(draft.c_str());
+    return false;
 }
 
 } // namespace
@@ -83,16 +139,24 @@ FileCalls::FileCalls()
       rename(::rename) {}
 
 bool WriteWholeFile(const std::string& path, std::span<const std::uint8_t> bytes, const FileCalls& calls) {
-    std::error_code ignored;
-    const std::filesystem::path folderPath = std::filesystem::absolute(path, ignored).parent_path();
-    std::filesystem::create_directories(folderPath, ignored);
-    const OpenFile folder(folderPath, O_RDONLY | O_DIRECTORY, calls);
+    return Write(path, bytes, calls, false);
+}
 
-    const std::string draft = path + ".new";
-    if (folder && WriteDraft(draft, bytes, calls) && Commit(draft, path, folder, calls))
-        return true;
-    ::unlink(draft.c_str());
-    return false;
+bool WriteWholeFileSoon(const std::string& path, std::span<const std::uint8_t> bytes) {
+    return Write(path, bytes, Late().real, true);
+}
+
+bool WriteWholeFileSoon(const std::string& path, std::span<const std::uint8_t> bytes,
+                        const FileCalls& calls) {
+    return Write(path, bytes, calls, true);
+}
+
+void SettleWrites() {
+    Late().thread.Finish();
+}
+
+bool WriteUndone() {
+    return Late().undone.exchange(false);
 }
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, const FileCalls& calls) {

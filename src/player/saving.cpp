@@ -3,6 +3,7 @@
 #include "foundation/db_records.h"
 #include "foundation/save_buffer.h"
 #include "foundation/util.h"
+#include "platform/whole_file.h"
 #include "player/player_mgr.h"
 #include "player/save_fields.h"
 #include "runtime/sound_mgr.h"
@@ -86,7 +87,8 @@ std::vector<std::uint8_t> PlayerMgr::AllSaveBytes(bool isFileSave) {
     save.GameVersion = BuildSettings::Version;
 
     std::vector<std::uint8_t> bytes = PackSave(save);
-    if (isFileSave && !Util::ByteArrayToFile(SaveFileName, bytes)) {
+    // The game goes on while the folder is synced, which makes the rename last; the next write waits for it.
+    if (isFileSave && !WriteWholeFileSoon(Util::pathForDocumentsFile(SaveFileName), bytes)) {
         SaveData_Able = true;
         Console::Error(
             fmt::format("Could not write the save file {}", Util::pathForDocumentsFile(SaveFileName)));

@@ -3,8 +3,12 @@
 #include "foundation/save_buffer.h"
 #include "support/engine_fixture.h"
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace ruvenhall {
 namespace {
@@ -69,6 +73,47 @@ TEST_F(WholeFile, AFailureAtAnyStepOfAWriteLeavesWhatWasThere) {
         EXPECT_EQ(OpenSave(bytes)->Stage(), 1);
         EXPECT_EQ(FileCount(), 1);
     }
+}
+
+TEST_F(WholeFile, AWriteThatSyncsItsFolderLaterTakesItselfBackWhenThatFails) {
+    FaultyCalls sound(0, 0);
+    ASSERT_TRUE(WriteWholeFileSoon(path, SaveAtStage(1), sound));
+    SettleWrites();
+    ASSERT_FALSE(WriteUndone());
+    int late = 0;
+    for (int failAt = 1; failAt < sound.made; ++failAt) {
+        SCOPED_TRACE(failAt);
+        FaultyCalls faulty(failAt, EIO);
+        const bool written = WriteWholeFileSoon(path, SaveAtStage(2), faulty);
+        SettleWrites();
+        // A failure that comes after the write has returned is told afterwards, once.
+        const bool undone = WriteUndone();
+        EXPECT_EQ(written, undone);
+        EXPECT_FALSE(WriteUndone());
+        late += undone ? 1 : 0;
+        EXPECT_EQ(OpenSave(ReadWholeFile(path).value())->Stage(), 1);
+        EXPECT_EQ(FileCount(), 1);
+    }
+    EXPECT_EQ(late, 1);
+}
+
+TEST_F(WholeFile, NoWriteOvertakesTheFolderSyncOfTheOneBefore) {
+    ASSERT_TRUE(WriteWholeFile(path, SaveAtStage(1)));
+    // The folder's sync is the second; it takes a while and fails, and then the write is taken back.
+    int syncs = 0;
+    FileCalls slow;
+    slow.sync = [&syncs](int file) {
+        if (++syncs < 2)
+            return ::fsync(file);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        errno = EIO;
+        return -1;
+    };
+    ASSERT_TRUE(WriteWholeFileSoon(path, SaveAtStage(2), slow));
+    ASSERT_TRUE(WriteWholeFile(path, SaveAtStage(3)));
+    EXPECT_TRUE(WriteUndone());
+    EXPECT_EQ(OpenSave(ReadWholeFile(path).value())->Stage(), 3);
+    EXPECT_EQ(FileCount(), 1);
 }
 
 TEST_F(WholeFile, InterruptionsAndTheLeftoversOfACrashDoNoHarm) {

@@ -1,4 +1,4 @@
-#include "engine/painters.h"
+#include "engine/workers.h"
 #include "support/scene_fixture.h"
 #include "widgets/label.h"
 #include "widgets/text_input.h"
@@ -38,7 +38,7 @@ TEST(Typesetting, PaintsOnThePaintersWhatItWouldPaintAtOnce) {
     Image atOnce;
     TextLayout(text, style).Paint(1.5f, std::string::npos, atOnce).Into(atOnce);
 
-    Painters painters(2);
+    Workers painters(2);
     Canvas frame;
     frame.Begin(1.5f, &painters);
     const auto set = Typesetter::Set(text, style, 1.5f, std::string::npos, &frame);
@@ -48,9 +48,9 @@ TEST(Typesetting, PaintsOnThePaintersWhatItWouldPaintAtOnce) {
         EXPECT_GT(std::ranges::count(atOnce.pixels, pixel), 100) << std::hex << pixel;
 }
 
-TEST(Painters, FinishEveryJobWithOrWithoutThreads) {
+TEST(Workers, FinishEveryJobWithOrWithoutThreads) {
     for (const unsigned threads : {0U, 3U}) {
-        Painters painters(threads);
+        Workers painters(threads);
         std::vector<int> done(200);
         for (int& job : done)
             painters.Add([&job] { job = 1; });

@@ -4,6 +4,7 @@
 #include "engine/renderer.h"
 #include "engine/resources.h"
 #include "foundation/util.h"
+#include "platform/whole_file.h"
 #include "play/sample_players.h"
 #include "player/player_mgr.h"
 
@@ -374,7 +375,8 @@ BENCHMARK(PopupFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 /// The late player's save as the game writes it (built, enciphered, written, synced and renamed into
 /// place), and beside it a bare write, sync and rename of the same bytes into the same folder, in turns.
 /// "ratio" is the median of the first over the median of the second. The bare write whose folder is synced
-/// too, so that the rename itself is sure to last, is timed beside them.
+/// too, so that the rename itself is sure to last, is timed beside them; "left_waiting_ms" is how long the
+/// folder's sync, which the game leaves to a thread of its own, was still to run when the save returned.
 void SaveOnDisk(benchmark::State& state) {
     DiscardSingletons();
     const LateSave save;
@@ -399,16 +401,24 @@ void SaveOnDisk(benchmark::State& state) {
         return MillisecondsSince(start);
     };
 
-    std::vector<double> game, plain, durable;
+    std::vector<double> game, gameCpu, late, plain, durable;
     for ([[maybe_unused]] auto turn : state) {
         const auto start = Clock::now();
+        const double cpu = ThreadMilliseconds();
         player.AllSaveBytes(true);
         game.push_back(MillisecondsSince(start));
+        gameCpu.push_back(ThreadMilliseconds() - cpu);
+        // The folder's sync that the game leaves to its disk thread ends before the bare write begins.
+        const auto settling = Clock::now();
+        SettleWrites();
+        late.push_back(MillisecondsSince(settling));
         plain.push_back(bareWrite(false));
         durable.push_back(bareWrite(true));
     }
     ::close(folder);
     state.counters["game_ms"] = Quantile(game, 0.5);
+    state.counters["game_cpu_ms"] = Quantile(gameCpu, 0.5);
+    state.counters["left_waiting_ms"] = Quantile(late, 0.5);
     state.counters["bare_ms"] = Quantile(plain, 0.5);
     state.counters["ratio"] = Quantile(game, 0.5) / Quantile(plain, 0.5);
     state.counters["bare_folder_synced_ms"] = Quantile(durable, 0.5);

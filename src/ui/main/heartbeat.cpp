@@ -1,6 +1,7 @@
 #include "battle/stage_mgr.h"
 #include "constants/constant.h"
 #include "engine/device.h"
+#include "platform/whole_file.h"
 #include "player/player_mgr.h"
 #include "runtime/scene_mgr.h"
 #include "services/analytics_mgr.h"
@@ -82,7 +83,8 @@ void UIMgr::Check_SaveData() {
     if (player.SaveData_AbleTime >= player.GameTime && player.SaveData_AbleTime <= next)
         return;
     player.SaveData_AbleTime = next;
-    if (std::exchange(player.SaveData_Able, false))
+    // A save whose rename did not reach the disk was taken back, so the game is saved again.
+    if (std::exchange(player.SaveData_Able, false) || WriteUndone())
         player.AllSaveBytes(true);
 }
 

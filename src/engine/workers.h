@@ -9,13 +9,14 @@
 
 namespace ruvenhall {
 
-/// A few threads that paint a frame's new pictures while the frame is recorded. A job touches only what it
-/// was given; the thread that waits for them takes jobs too, so there is no job left when `Finish` returns.
-class Painters {
+/// A few threads that work beside the game's: they paint a frame's new pictures while it is recorded, decode
+/// pictures ahead of their use and wait for the disk. A job touches only what it was given; the thread that
+/// waits for them takes jobs too, so there is no job left when `Finish` returns, nor when they are destroyed.
+class Workers {
 public:
-    explicit Painters(unsigned threads);
-    Painters(const Painters&) = delete;
-    ~Painters();
+    explicit Workers(unsigned threads);
+    Workers(const Workers&) = delete;
+    ~Workers();
 
     void Add(std::function<void()> job);
     /// Returns when every job added so far is done.

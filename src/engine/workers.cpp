@@ -1,13 +1,14 @@
-#include "engine/painters.h"
+#include "engine/workers.h"
 
 namespace ruvenhall {
 
-Painters::Painters(unsigned threads) {
+Workers::Workers(unsigned threads) {
     for (unsigned i = 0; i < threads; ++i)
         m_threads.emplace_back([this] { Work(); });
 }
 
-Painters::~Painters() {
+Workers::~Workers() {
+    Finish();
     {
         const std::scoped_lock lock(m_mutex);
         m_stopping = true;
@@ -16,7 +17,7 @@ Painters::~Painters() {
     m_threads.clear();
 }
 
-void Painters::Add(std::function<void()> job) {
+void Workers::Add(std::function<void()> job) {
     {
         const std::scoped_lock lock(m_mutex);
         m_jobs.push_back(std::move(job));
@@ -24,7 +25,7 @@ void Painters::Add(std::function<void()> job) {
     m_added.notify_one();
 }
 
-void Painters::Finish() {
+void Workers::Finish() {
     std::unique_lock lock(m_mutex);
     while (!m_jobs.empty()) {
         std::function<void()> job = std::move(m_jobs.front());
@@ -36,7 +37,7 @@ void Painters::Finish() {
     m_done.wait(lock, [this] { return m_running == 0; });
 }
 
-void Painters::Work() {
+void Workers::Work() {
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_added.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
