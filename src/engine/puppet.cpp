@@ -2,6 +2,7 @@
 
 #include "engine/canvas.h"
 #include "engine/device.h"
+#include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/template.h"
 
@@ -15,6 +16,9 @@ namespace {
 
 /// How long one state takes to blend into the next.
 constexpr float BlendSeconds = 0.1f;
+
+/// The sizes of their pages that puppets have been drawn at, one bit a size.
+unsigned s_levelsDrawn = 0;
 
 /// A bone's departure from its pose at rest.
 struct BonePose {
@@ -99,6 +103,12 @@ void Puppet::Configure(const Settings& settings) {
     if (!file)
         settings.Fail(fmt::format("there is no file \"{}.xml\"", path));
     m_model = file->Root().Shared<PuppetModel>();
+    // A unit is made a while before it first shows, which leaves time to decode its pages beside the game,
+    // at the sizes that the units on screen are drawn at.
+    for (const PuppetModel::Part& part : m_model->parts)
+        for (std::size_t level = 0; level < part.picture->levels.size(); ++level)
+            if (s_levelsDrawn == 0 || (s_levelsDrawn >> level & 1) != 0)
+                Renderer::Expect(part.picture->levels[level]);
     m_now.clip = m_model->states.Find("Idle");
     Play(settings.Text("state", "Idle"));
     m_sinceChange = BlendSeconds;
@@ -157,7 +167,11 @@ void Puppet::Draw(Canvas& canvas, const Placement& placement) const {
     }
     for (const PuppetModel::Part& part : m_model->parts) {
         const Vec2 half = part.picture->size * 0.5f;
-        canvas.DrawPicture(*part.picture, placed[part.bone], {part.centre - half, part.centre + half});
+        const Rect box{part.centre - half, part.centre + half};
+        const auto& level = canvas.LevelFor(*part.picture, placed[part.bone], box.Size().x);
+        s_levelsDrawn |=
+            1U << (std::ranges::find(part.picture->levels, level) - part.picture->levels.begin());
+        canvas.DrawPicture(*part.picture, placed[part.bone], box);
     }
 }
 

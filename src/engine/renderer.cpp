@@ -16,6 +16,11 @@ namespace {
 
 /// A page that has not been drawn for about five minutes gives its memory back.
 constexpr std::uint64_t PageLifeInFrames = 18000;
+/// A page that was decoded ahead and not drawn within about ten seconds is let go again.
+constexpr std::uint64_t DecodedLifeInFrames = 600;
+
+/// The renderer that expected pages are decoded for.
+Renderer* s_drawing = nullptr;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -80,9 +85,15 @@ Renderer::Renderer(const std::string& title, int height, std::uint32_t windowFla
     m_renderer = SDL_CreateRenderer(m_window, -1, rendererFlags | SDL_RENDERER_ACCELERATED);
     if (!m_renderer)
         Fail("OpenGL cannot be started");
+    s_drawing = this;
 }
 
 Renderer::~Renderer() {
+    if (s_drawing == this)
+        s_drawing = nullptr;
+    m_decoder.Finish();
+    for (const auto& [image, decoding] : m_decoding)
+        SDL_FreeSurface(decoding.surface.get());
     SDL_DestroyRenderer(m_renderer);
     SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -101,7 +112,27 @@ Affine Renderer::ScreenToWindow() const {
     return Affine::Of(fitted.min, 0, Vec2(fitted.Size().x / ScreenWidth));
 }
 
+void Renderer::Expect(const std::shared_ptr<const Image>& image) {
+    // The set holds each page once at the most, however long nothing is drawn.
+    if (s_drawing && !image->file.empty() && !s_drawing->m_textures.contains(image.get()) &&
+        !s_drawing->m_notDrawnAhead.contains(image.get()))
+        s_drawing->m_expected.emplace(image.get(), image);
+}
+
+void Renderer::StartDecoding() {
+    for (auto& [key, image] : m_expected) {
+        if (m_textures.contains(key) || m_decoding.contains(key))
+            continue;
+        auto decode = std::make_shared<std::packaged_task<SDL_Surface*()>>(
+            [file = image->file] { return IMG_Load(file.c_str()); });
+        m_decoding.emplace(key, Decoding{std::move(image), decode->get_future().share(), m_frame});
+        m_decoder.Add([decode] { (*decode)(); });
+    }
+    m_expected.clear();
+}
+
 void Renderer::Draw(Engine& engine) {
+    StartDecoding();
     m_canvas.Begin(Viewport().Size().x / ScreenWidth, &m_painters);
     engine.Draw(m_canvas);
     m_painters.Finish();
@@ -148,7 +179,15 @@ SDL_Texture* Renderer::TextureOf(const std::shared_ptr<const Image>& image) {
         loaded.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                            image->width, image->height);
         SDL_UpdateTexture(loaded.texture, nullptr, image->pixels.data(), image->width * 4);
+    } else if (const auto decoded = m_decoding.find(image.get()); decoded != m_decoding.end()) {
+        SDL_Surface* surface = decoded->second.surface.get();
+        m_decoding.erase(decoded);
+        // The same as loading it here; a page that failed is loaded here again, for its error.
+        loaded.texture = surface ? SDL_CreateTextureFromSurface(m_renderer, surface)
+                                 : IMG_LoadTexture(m_renderer, image->file.c_str());
+        SDL_FreeSurface(surface);
     } else {
+        m_notDrawnAhead.erase(image.get());
         loaded.texture = IMG_LoadTexture(m_renderer, image->file.c_str());
     }
     if (!loaded.texture)
@@ -161,6 +200,14 @@ SDL_Texture* Renderer::TextureOf(const std::shared_ptr<const Image>& image) {
 }
 
 void Renderer::DropUnused() {
+    std::erase_if(m_decoding, [this](const auto& entry) {
+        const bool stale = m_frame - entry.second.since > DecodedLifeInFrames;
+        if (stale) {
+            SDL_FreeSurface(entry.second.surface.get());
+            m_notDrawnAhead.insert(entry.first);
+        }
+        return stale;
+    });
     std::erase_if(m_textures, [this](const auto& entry) {
         const Loaded& loaded = entry.second;
         const bool unused = loaded.image.use_count() == 1 || m_frame - loaded.lastUsed > PageLifeInFrames;

@@ -4,12 +4,16 @@
 #include "engine/workers.h"
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
 
@@ -35,6 +39,11 @@ public:
     /// Writes what was last drawn, and not yet presented, as a PNG file.
     void SavePicture(const std::string& file);
 
+    /// Says that `image` is soon to be drawn. When a renderer is drawing and has not loaded it yet, it
+    /// decodes a baked one on a thread of its own from its next frame on, so that the frame that first draws
+    /// it only hands it over.
+    static void Expect(const std::shared_ptr<const Image>& image);
+
     SDL_Window* Window() const { return m_window; }
     /// From the game's screen points to the window's coordinates.
     Affine ScreenToWindow() const;
@@ -46,7 +55,14 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
+    struct Decoding {
+        std::shared_ptr<const Image> image;
+        std::shared_future<SDL_Surface*> surface;
+        std::uint64_t since = 0;
+    };
+
     Renderer(const std::string& title, int height, std::uint32_t windowFlags, std::uint32_t rendererFlags);
+    void StartDecoding();
     Rect Viewport() const;
     SDL_Texture* TextureOf(const std::shared_ptr<const Image>& image);
     void DropUnused();
@@ -57,6 +73,13 @@ private:
     /// A frame that opens a popup paints each of its texts; on these they are painted side by side.
     Workers m_painters{3};
     std::map<const Image*, Loaded> m_textures;
+    /// What was expected since the last frame, and what is being decoded or waits for its first draw.
+    std::unordered_map<const Image*, std::shared_ptr<const Image>> m_expected;
+    std::unordered_map<const Image*, Decoding> m_decoding;
+    /// Pages that were decoded ahead and not drawn, such as a size that this window does not use. They are
+    /// not decoded ahead again until they are drawn.
+    std::unordered_set<const Image*> m_notDrawnAhead;
+    Workers m_decoder{1};
     std::vector<int> m_indices;
     std::uint64_t m_frame = 0;
 };
