@@ -16,6 +16,7 @@ std::uint8_t Byte(float channel) {
 } // namespace
 
 void Canvas::Paint(std::function<void()> job) {
+    m_paintedAny = true;
     if (m_painters)
         m_painters->Add(std::move(job));
     else
@@ -25,6 +26,7 @@ void Canvas::Paint(std::function<void()> job) {
 void Canvas::Begin(float pixelScale, Workers* painters) {
     m_pixelScale = pixelScale;
     m_painters = painters;
+    m_paintedAny = false;
     m_vertices.clear();
     m_batches.clear();
 }

@@ -78,6 +78,8 @@ public:
     float PixelScale() const { return m_pixelScale; }
     /// Runs `job`, which fills an image that this frame draws, at once or on one of the painters.
     void Paint(std::function<void()> job);
+    /// Whether the frame has painted a picture of its own.
+    bool PaintedAny() const { return m_paintedAny; }
 
     /// Draws `part` of the picture (from 0 to 1, y up) into `box` of the placement's space.
     void DrawPicture(const Picture& picture, const Placement& placement, const Rect& box,
@@ -96,6 +98,7 @@ private:
     std::vector<Batch> m_batches;
     float m_pixelScale = 1;
     Workers* m_painters = nullptr;
+    bool m_paintedAny = false;
 };
 
 } // namespace ruvenhall

@@ -22,6 +22,11 @@ constexpr std::uint64_t DecodedLifeInFrames = 600;
 /// The renderer that expected pages are decoded for.
 Renderer* s_drawing = nullptr;
 
+std::deque<std::function<bool()>>& IdleWork() {
+    static std::deque<std::function<bool()>> work;
+    return work;
+}
+
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 [[noreturn]] void Fail(std::string_view what) {
@@ -131,10 +136,16 @@ void Renderer::StartDecoding() {
     m_expected.clear();
 }
 
+void Renderer::WhenIdle(std::function<bool()> step) {
+    IdleWork().push_back(std::move(step));
+}
+
 void Renderer::Draw(Engine& engine) {
     StartDecoding();
     m_canvas.Begin(Viewport().Size().x / ScreenWidth, &m_painters);
     engine.Draw(m_canvas);
+    if (auto& idle = IdleWork(); !m_canvas.PaintedAny() && !idle.empty() && !idle.front()())
+        idle.pop_front();
     m_painters.Finish();
     Submit(m_canvas);
 }

@@ -3,11 +3,15 @@
 #include "engine/canvas.h"
 #include "engine/workers.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -43,6 +47,9 @@ public:
     /// decodes a baked one on a thread of its own from its next frame on, so that the frame that first draws
     /// it only hands it over.
     static void Expect(const std::shared_ptr<const Image>& image);
+    /// Work for the frames that paint nothing new: each of them takes one step of the oldest, until a step
+    /// says that nothing is left.
+    static void WhenIdle(std::function<bool()> step);
 
     SDL_Window* Window() const { return m_window; }
     /// From the game's screen points to the window's coordinates.
@@ -71,7 +78,7 @@ private:
     SDL_Renderer* m_renderer = nullptr;
     Canvas m_canvas;
     /// A frame that opens a popup paints each of its texts; on these they are painted side by side.
-    Workers m_painters{3};
+    Workers m_painters{std::max(3U, std::thread::hardware_concurrency() / 2)};
     std::map<const Image*, Loaded> m_textures;
     /// What was expected since the last frame, and what is being decoded or waits for its first draw.
     std::unordered_map<const Image*, std::shared_ptr<const Image>> m_expected;

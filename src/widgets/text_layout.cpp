@@ -189,27 +189,6 @@ TextPainting TextLayout::Paint(float pixelScale, std::size_t shownBytes, Image& 
     cairo_surface_t* surface = Surface(image);
     cairo_t* cairo = cairo_create(surface);
     painting.Place(cairo);
-    const auto forEachRun = [&](const auto& take) {
-        PangoLayoutIter* iterator = pango_layout_get_iter(m_layout.get());
-        float line = 0;
-        do {
-            const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iterator);
-            if (!run) {
-                ++line;
-                continue;
-            }
-            PangoRectangle extent;
-            pango_layout_iter_get_run_extents(iterator, nullptr, &extent);
-            cairo_move_to(cairo, Units(extent.x), (line * LineHeight + Baseline) * m_measures.font);
-            const auto start = static_cast<std::size_t>(run->item->offset);
-            PangoGlyphString shown = *run->glyphs;
-            while (shown.num_glyphs > 0 && start + shown.log_clusters[shown.num_glyphs - 1] >= shownBytes)
-                --shown.num_glyphs;
-            pango_cairo_glyph_string_path(cairo, run->item->analysis.font, &shown);
-            take(run->item->analysis.font, start);
-        } while (pango_layout_iter_next_run(iterator));
-        pango_layout_iter_free(iterator);
-    };
     // In pixels, whose fixed-point values Cairo keeps exactly, so that the painting's path is this one.
     const auto taken = [cairo] {
         cairo_save(cairo);
@@ -219,16 +198,29 @@ TextPainting TextLayout::Paint(float pixelScale, std::size_t shownBytes, Image& 
         cairo_new_path(cairo);
         return path;
     };
-
-    if (m_style.outline > 0) {
-        forEachRun([](PangoFont*, std::size_t) {});
-        painting.m_outline = taken();
-    }
-    forEachRun([&](PangoFont* font, std::size_t start) {
+    PangoLayoutIter* iterator = pango_layout_get_iter(m_layout.get());
+    float line = 0;
+    do {
+        const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iterator);
+        if (!run) {
+            ++line;
+            continue;
+        }
+        PangoRectangle extent;
+        pango_layout_iter_get_run_extents(iterator, nullptr, &extent);
+        cairo_move_to(cairo, Units(extent.x), (line * LineHeight + Baseline) * m_measures.font);
+        const auto start = static_cast<std::size_t>(run->item->offset);
+        PangoGlyphString shown = *run->glyphs;
+        while (shown.num_glyphs > 0 && start + shown.log_clusters[shown.num_glyphs - 1] >= shownBytes)
+            --shown.num_glyphs;
+        pango_cairo_glyph_string_path(cairo, run->item->analysis.font, &shown);
         const Color color =
             (std::ranges::upper_bound(m_text.spans, start, {}, &TaggedText::Span::start) - 1)->color;
-        painting.m_runs.push_back({taken(), color, IsSlender(font)});
-    });
+        painting.m_runs.push_back({taken(), color, IsSlender(run->item->analysis.font)});
+    } while (pango_layout_iter_next_run(iterator));
+    pango_layout_iter_free(iterator);
+    // The outline is the runs' paths one after the other, stroked at once.
+    painting.m_outlined = m_style.outline > 0;
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);
     return painting;
@@ -256,8 +248,9 @@ void TextPainting::Into(Image& image) const {
         cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
     };
 
-    if (m_outline) {
-        append(m_outline);
+    if (m_outlined) {
+        for (const Run& run : m_runs)
+            append(run.path);
         use(m_outlineColor);
         cairo_stroke(cairo);
     }

@@ -36,8 +36,8 @@ private:
     Vec2 m_offset;
     float m_outlineWidth = 0, m_thickening = 0;
     Color m_outlineColor;
-    /// Every run's outline as one path, when the text has an outline.
-    Path m_outline{nullptr, nullptr};
+    /// Whether the runs' paths are stroked together first, for the outline.
+    bool m_outlined = false;
     std::vector<Run> m_runs;
 };
 

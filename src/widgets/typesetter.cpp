@@ -1,8 +1,12 @@
 #include "widgets/typesetter.h"
 
+#include "engine/renderer.h"
 #include "widgets/text_layout.h"
+#include "widgets/text_table.h"
 
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace ruvenhall {
 
@@ -43,11 +47,50 @@ private:
     std::unordered_map<Request, std::shared_ptr<const SetText>, RequestHash> m_young, m_old;
 };
 
+/// Pango sorts the fallback fonts of a size when it first meets one, which takes about a millisecond. Each
+/// frame that draws nothing new lays out a word at the next of the sizes that labels have and shrink to, the
+/// commonest first, so that a new popup finds them sorted. A new language starts over.
+class Warming {
+public:
+    void Follow(const std::string& language) {
+        if (language == m_language)
+            return;
+        m_language = language;
+        m_next = 0;
+        if (!std::exchange(m_queued, true))
+            Renderer::WhenIdle([this] { return Step(); });
+    }
+
+private:
+    bool Step() {
+        static const std::vector<int> sizes = [] {
+            std::vector<int> order;
+            for (int size = 14; size <= 34; ++size)
+                order.push_back(size);
+            for (int size = 13; size >= 6; --size)
+                order.push_back(size);
+            for (int size = 35; size <= 64; ++size)
+                order.push_back(size);
+            return order;
+        }();
+        Typesetter::Measure("Warm", {.font = static_cast<float>(sizes[m_next]), .language = m_language});
+        m_queued = ++m_next < sizes.size();
+        return m_queued;
+    }
+
+    std::string m_language;
+    std::size_t m_next = 0;
+    bool m_queued = false;
+};
+
 } // namespace
 
 std::shared_ptr<const SetText> Typesetter::Set(const std::string& text, const TextStyle& style,
                                                float pixelScale, std::size_t shownBytes, Canvas* frame) {
     static Cache cache;
+    static Warming warming;
+    if (frame)
+        warming.Follow(TextTable::CurrentLanguage());
     std::shared_ptr<const SetText>& cached = cache[{text, style, pixelScale, shownBytes}];
     if (!cached) {
         const TextLayout layout(text, style);
