@@ -5,7 +5,10 @@
 #include "battle/ports/battle_screen_port.h"
 #include "battle/ports/battle_services_port.h"
 #include "constants/constant.h"
+#include "engine/canvas.h"
 #include "engine/device.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
 #include "foundation/db_mgr.h"
 #include "foundation/log.h"
 #include "player/gacha.h"
@@ -91,6 +94,20 @@ void RecordHighStage(PlayerMgr& player) {
             services.LogEvent(fmt::format("stageclear_{}", StageClearMilestones[i]));
 }
 
+/// The battle map of a stage of the campaign.
+std::string StageMap(int stage) {
+    return fmt::format("BattleMap0{}", stage / 10 % 7 + 1);
+}
+
+/// Has the pages of the maps that the next stage may show decoded while the screen fades to it.
+void ExpectNextMaps(int stage) {
+    for (const int next : {stage - 1, stage + 1, stage + 2})
+        for (const std::string& name : {StageMap(std::max(next, 1)), StageMap(std::max(next, 1)) + "_back"})
+            if (const Picture* picture = Resources::FindPicture(name))
+                for (const std::shared_ptr<const Image>& level : picture->levels)
+                    Renderer::Expect(level);
+}
+
 std::optional<int> MapOf(DungeonType type) {
     switch (type) {
     case DungeonType::Earth:
@@ -152,6 +169,7 @@ void StageMgr::EndBattle(WinType outcome) {
     WinLoseType = outcome;
     if (outcome == WinType::Win)
         PlayerMgr::Instance().RewardStage();
+    ExpectNextMaps(PlayerMgr::Instance().m_Stage);
 }
 
 void StageMgr::AbandonBattle() {
@@ -207,7 +225,7 @@ void StageMgr::SetMapSprite(MapType type, int stage) {
     if (type == MapType::None)
         ShowMap(std::string(m_MapFrontSprite->SpriteName()));
     else if (type == MapType::Stage)
-        SetMapSprite(stage / 10 % 7 + 1);
+        ShowMap(StageMap(stage));
     else
         SetMapSprite(type == MapType::Pvp ? 0 : 6);
 }

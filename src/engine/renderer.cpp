@@ -124,16 +124,13 @@ void Renderer::Expect(const std::shared_ptr<const Image>& image) {
         s_drawing->m_expected.emplace(image.get(), image);
 }
 
-void Renderer::StartDecoding() {
-    for (auto& [key, image] : m_expected) {
-        if (m_textures.contains(key) || m_decoding.contains(key))
-            continue;
-        auto decode = std::make_shared<std::packaged_task<SDL_Surface*()>>(
-            [file = image->file] { return IMG_Load(file.c_str()); });
-        m_decoding.emplace(key, Decoding{std::move(image), decode->get_future().share(), m_frame});
-        m_decoder.Add([decode] { (*decode)(); });
-    }
-    m_expected.clear();
+void Renderer::StartDecoding(const std::shared_ptr<const Image>& image, Workers& on) {
+    if (m_textures.contains(image.get()) || m_decoding.contains(image.get()))
+        return;
+    auto decode = std::make_shared<std::packaged_task<SDL_Surface*()>>(
+        [file = image->file] { return IMG_Load(file.c_str()); });
+    m_decoding.emplace(image.get(), Decoding{image, decode->get_future().share(), m_frame});
+    on.Add([decode] { (*decode)(); });
 }
 
 void Renderer::WhenIdle(std::function<bool()> step) {
@@ -141,11 +138,17 @@ void Renderer::WhenIdle(std::function<bool()> step) {
 }
 
 void Renderer::Draw(Engine& engine) {
-    StartDecoding();
+    for (const auto& [key, image] : m_expected)
+        StartDecoding(image, m_decoder);
+    m_expected.clear();
     m_canvas.Begin(Viewport().Size().x / ScreenWidth, &m_painters);
     engine.Draw(m_canvas);
     if (auto& idle = IdleWork(); !m_canvas.PaintedAny() && !idle.empty() && !idle.front()())
         idle.pop_front();
+    // The pages that show for the first time are decoded side by side, and beside the frame's new texts.
+    for (const Canvas::Batch& batch : m_canvas.Batches())
+        if (!batch.image->file.empty())
+            StartDecoding(batch.image, m_painters);
     m_painters.Finish();
     Submit(m_canvas);
 }

@@ -69,7 +69,8 @@ private:
     };
 
     Renderer(const std::string& title, int height, std::uint32_t windowFlags, std::uint32_t rendererFlags);
-    void StartDecoding();
+    /// Decodes a baked page on `on`, unless it is loaded or being decoded already.
+    void StartDecoding(const std::shared_ptr<const Image>& image, Workers& on);
     Rect Viewport() const;
     SDL_Texture* TextureOf(const std::shared_ptr<const Image>& image);
     void DropUnused();
