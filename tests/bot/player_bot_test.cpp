@@ -18,7 +18,7 @@ using testing::Not;
 
 // A new player's first sitting, played by the bot on the real game and its real tables. It fails when a
 // screen that the bot reads or taps has changed under it, and when the first quarter of an hour leaves a
-// player with nothing to buy.
+// player with nothing to buy. The tutorial's tickets are drawn in the shop and its free carat is taken.
 TEST(PlayerBot, PlaysAFirstSittingThatNeverWantsForSomethingToBuy) {
     const TemporaryFolder data;
     Driver driver({.contentFolder = Resources::InstalledFolder(),
@@ -41,6 +41,8 @@ TEST(PlayerBot, PlaysAFirstSittingThatNeverWantsForSomethingToBuy) {
     EXPECT_GT(progress.curve.back().bestStage, 21);
     EXPECT_THAT(progress.revivalMinutes, Not(IsEmpty()));
     EXPECT_LE(progress.longestBattleSeconds, 180);
+    EXPECT_GE(progress.draws, 2);
+    EXPECT_GE(progress.freeCarat, 2);
 }
 
 } // namespace

@@ -25,10 +25,10 @@ constexpr Sitting Day[] = {{8, 30}, {12.5, 15}, {18, 30}, {22, 20}};
 
 void WriteCurve(const Progress& progress, const std::string& file) {
     auto out = fmt::output_file(file);
-    out.print("played_minutes,day,stage,best_stage,revivals,gold,honor\n");
+    out.print("played_minutes,day,stage,best_stage,revivals,gold,honor,carat\n");
     for (const Progress::Point& point : progress.curve)
-        out.print("{:.2f},{:.4f},{},{},{},{},{}\n", point.playedMinutes, point.day, point.stage,
-                  point.bestStage, point.revivals, point.gold, point.honor);
+        out.print("{:.2f},{:.4f},{},{},{},{},{},{}\n", point.playedMinutes, point.day, point.stage,
+                  point.bestStage, point.revivals, point.gold, point.honor, point.carat);
 }
 
 void Summarise(const Progress& progress) {
@@ -45,6 +45,7 @@ void Summarise(const Progress& progress) {
     fmt::print("longest time without a purchase in the first 15 min: {:.0f} s\n",
                std::max(longestWait, 15 * 60 - last));
     fmt::print("longest battle: {:.0f} s\n", progress.longestBattleSeconds);
+    fmt::print("draws in the shop: {}, free carat taken: {}\n", progress.draws, progress.freeCarat);
     int day = 0;
     int best = 0;
     std::string bests;
@@ -93,14 +94,14 @@ int main(int argc, char** argv) {
                       {});
         PlayerBot bot(driver);
         bot.Begin();
-        double hour = 8;
         for (int day = 0; day < days; ++day)
             for (const Sitting& sitting : Day) {
+                // By the clock: a sitting that ran over shortens the time away after it.
                 const double start = day * 24 + sitting.hour;
+                const double hour = 8 + bot.ElapsedHours();
                 if (start > hour)
                     bot.Away(start - hour);
                 bot.Sit(sitting.minutes);
-                hour = start + sitting.minutes / 60;
                 fmt::print(stderr, "day {} {:05.2f}h: best stage {}\n", day + 1, sitting.hour,
                            bot.Result().curve.back().bestStage);
             }

@@ -156,7 +156,7 @@ int PlayerBot::BuyAffordable(std::string_view button, std::string_view priceLabe
     // An offer that shows the same price after a tap has refused it, for a reason that the bot does not read.
     std::vector<std::pair<Vec2, BigInteger>> tapped;
     int bought = 0;
-    for (; bought < 400; ++bought) {
+    for (; bought < 400 && !SittingOver(); ++bought) {
         const Screen screen;
         const std::vector<Screen::Shown> touchable = screen.Touchable();
         std::optional<Vec2> cheapest;
@@ -198,7 +198,7 @@ int PlayerBot::BuyAffordable(std::string_view button, std::string_view priceLabe
 void PlayerBot::OnEveryPage(std::string_view list, int pages, const std::function<void()>& act) {
     // Down the list and back up.
     for (const float direction : {-1.0f, 1.0f})
-        for (int page = 0; page < pages; ++page) {
+        for (int page = 0; page < pages && !SittingOver(); ++page) {
             act();
             const std::vector<Screen::Shown> view = Screen().FindAll(list);
             if (view.empty())
@@ -289,6 +289,95 @@ void PlayerBot::OpenBoxes() {
         Wait(0.5);
     }
     Dismiss();
+}
+
+std::optional<Vec2> PlayerBot::TouchableOwner(std::string_view path, std::string_view owner) const {
+    const Screen screen;
+    const std::vector<Screen::Shown> touchable = screen.Touchable();
+    for (const Screen::Shown& match : screen.FindAll(path))
+        if (const Object* button = Above(*match.object, owner))
+            for (const Screen::Shown& shown : touchable)
+                if (shown.object == button)
+                    return shown.centre;
+    return std::nullopt;
+}
+
+void PlayerBot::VisitShop() {
+    if (!TapIfShown("Bottom UI Group/Shop Sprite"))
+        return;
+    Wait(0.5);
+    // The free carat is offered for an advertisement whenever its button shows the ad mark; the other
+    // buttons of that page cost money.
+    if (const std::optional<Vec2> free = TouchableOwner("Button_ADMark_Carat", "Button Sprite Carat")) {
+        m_driver.Tap(*free);
+        m_frames += 2;
+        WatchAdvertisement();
+        ++m_progress.freeCarat;
+        Wait(1);
+        Dismiss();
+    }
+    if (!TapIfShown("Gacha Tab Obj"))
+        return;
+    Wait(0.5);
+    OnEveryPage("Shop Scroll View3", 2, [this] {
+        for (int draw = 0; draw < 20 && DrawOnce(); ++draw)
+            ;
+    });
+    Dismiss();
+}
+
+bool PlayerBot::DrawOnce() {
+    const Screen screen;
+    const std::optional<BigInteger> carat = Amount(screen.FindLabel("Goods Group/Carat Label").PlainText());
+    // A ticket draws for nothing. Else the carat buys the dearest draw that it affords, soldiers and items
+    // in turn, since both are worth having and the dearer draws give the higher grades.
+    std::optional<Vec2> chosen;
+    BigInteger dearest;
+    for (const Screen::Shown& row : screen.FindAll("Tab_Gacha")) {
+        const Object* tab = row.object;
+        std::optional<Vec2> button;
+        bool ticket = false;
+        std::optional<BigInteger> price;
+        bool soldier = false;
+        for (const Screen::Shown& shown : screen.Touchable())
+            if (IsNamed(*shown.object, "Button Sprite Gacha") && Above(*shown.object, "Tab_Gacha") == tab)
+                button = shown.centre;
+        if (!button)
+            continue;
+        for (const Screen::Shown& label : screen.FindAll("Tab_Gacha/Button Draw Label Gacha"))
+            ticket = ticket || Above(*label.object, "Tab_Gacha") == tab;
+        for (const Screen::Shown& label : screen.FindAll("Tab_Gacha/Button Label Gacha"))
+            if (Above(*label.object, "Tab_Gacha") == tab)
+                price = Amount(label.object->Get<Label>().PlainText());
+        for (const Screen::Shown& title : screen.FindAll("Tab_Gacha/Shop Item Label Gacha"))
+            if (Above(*title.object, "Tab_Gacha") == tab)
+                soldier = title.object->Get<Label>().PlainText().starts_with("Soldier");
+        if (ticket) {
+            chosen = button;
+            break;
+        }
+        if (price && carat && *price <= *carat && soldier == m_drawSoldierNext &&
+            (!chosen || *price > dearest)) {
+            chosen = button;
+            dearest = *price;
+        }
+    }
+    if (!chosen)
+        return false;
+    if (dearest > 0)
+        m_drawSoldierNext = !m_drawSoldierNext;
+    m_driver.Tap(*chosen);
+    m_frames += 2;
+    m_progress.purchases.push_back(PlayedSeconds());
+    ++m_progress.draws;
+    Wait(1);
+    // The draw is shown as a box to tap open, and a new soldier is introduced.
+    for (int round = 0; round < 6 && !Screen().FindAll("Box Reward BG Sprite").empty(); ++round) {
+        Dismiss();
+        Wait(0.5);
+    }
+    Dismiss();
+    return true;
 }
 
 void PlayerBot::RaiseAttributes() {
@@ -424,8 +513,8 @@ void PlayerBot::ReviveIfStalled() {
 }
 
 void PlayerBot::Sit(double minutes) {
-    const double end = PlayedSeconds() + minutes * 60;
-    while (PlayedSeconds() < end) {
+    m_sittingEnd = PlayedSeconds() + minutes * 60;
+    while (!SittingOver()) {
         Dismiss();
         RunQuests();
         LevelSoldiers();
@@ -433,6 +522,7 @@ void PlayerBot::Sit(double minutes) {
         UseSkills();
         ClaimAchievements();
         OpenBoxes();
+        VisitShop();
         RaiseAttributes();
         LevelItems();
         EnterDungeon();
@@ -440,12 +530,13 @@ void PlayerBot::Sit(double minutes) {
         ReviveIfStalled();
         // Then a while on the quests' first page, buying as the gold comes in.
         TapIfShown("Bottom UI Group/Quest Sprite");
-        for (int look = 0; look < 8; ++look) {
+        for (int look = 0; look < 8 && !SittingOver(); ++look) {
             Wait(2);
             StartQuests();
             BuyAffordable("Quest Gold Sprite", "Upgrade Price Label");
         }
     }
+    m_sittingEnd = 1e18;
 }
 
 void PlayerBot::Away(double hours) {
@@ -464,7 +555,8 @@ void PlayerBot::Record() {
                                 .bestStage = std::max(player.m_HighStage, player.LastHighStage),
                                 .revivals = player.m_RevivalCount,
                                 .gold = Util::ParseString(player.m_Gold),
-                                .honor = Util::ParseString(player.m_Honor_New)});
+                                .honor = Util::ParseString(player.m_Honor_New),
+                                .carat = player.m_Carat_New.ToString()});
 }
 
 } // namespace ruvenhall

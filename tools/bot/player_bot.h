@@ -23,6 +23,7 @@ struct Progress {
         int revivals = 0;
         std::string gold;
         std::string honor;
+        std::string carat;
     };
     struct DungeonTry {
         double day = 0;
@@ -35,6 +36,10 @@ struct Progress {
     std::vector<double> purchases;
     std::vector<double> revivalMinutes;
     std::vector<DungeonTry> dungeons;
+    /// The shop's soldier and item draws, for tickets or carat.
+    int draws = 0;
+    /// The shop's daily free carat, taken for an advertisement.
+    int freeCarat = 0;
     double longestBattleSeconds = 0;
 };
 
@@ -53,6 +58,8 @@ public:
     void Away(double hours);
 
     const Progress& Result() const { return m_progress; }
+    /// The time since the first start, played or away.
+    double ElapsedHours() const { return (PlayedSeconds() + m_awaySeconds) / 3600; }
 
 private:
     /// Lets game time pass while the bot watches the battles.
@@ -73,6 +80,12 @@ private:
     void WatchAdvertisement();
     /// Opens the boxes that are ready and starts those that wait.
     void OpenBoxes();
+    /// Takes the free carat for an advertisement and draws with tickets and carat.
+    void VisitShop();
+    /// One draw on the shop's page that is shown, if there is one that the player would take.
+    bool DrawOnce();
+    /// Where to tap the button named `owner` that holds what `path` names, if it takes a touch.
+    std::optional<Vec2> TouchableOwner(std::string_view path, std::string_view owner) const;
     void RaiseAttributes();
     void LevelItems();
     /// Where to tap for a prize that a goal has earned, in the list of goals that is shown.
@@ -85,11 +98,14 @@ private:
     void Record();
 
     double PlayedSeconds() const { return static_cast<double>(m_frames) / Driver::FramesPerSecond; }
+    /// A sitting ends on time: the player puts the phone away in the middle of a list.
+    bool SittingOver() const { return PlayedSeconds() >= m_sittingEnd; }
 
     Driver& m_driver;
     Progress m_progress;
     std::int64_t m_frames = 0;
     double m_awaySeconds = 0;
+    double m_sittingEnd = 1e18;
     double m_lastBattleEnd = 0;
     bool m_battleEnding = false;
     double m_lastRecord = -1e9;
@@ -102,6 +118,7 @@ private:
     std::vector<Climb> m_climb;
     int m_lastRevivalStage = 0;
     int m_nextDungeon = 0;
+    bool m_drawSoldierNext = true;
 };
 
 } // namespace ruvenhall
