@@ -25,10 +25,10 @@ constexpr Sitting Day[] = {{8, 30}, {12.5, 15}, {18, 30}, {22, 20}};
 
 void WriteCurve(const Progress& progress, const std::string& file) {
     auto out = fmt::output_file(file);
-    out.print("played_minutes,day,stage,best_stage,revivals,gold,honor,carat\n");
+    out.print("played_minutes,day,stage,best_stage,revivals,level,gold,honor,carat\n");
     for (const Progress::Point& point : progress.curve)
-        out.print("{:.2f},{:.4f},{},{},{},{},{},{}\n", point.playedMinutes, point.day, point.stage,
-                  point.bestStage, point.revivals, point.gold, point.honor, point.carat);
+        out.print("{:.2f},{:.4f},{},{},{},{},{},{},{}\n", point.playedMinutes, point.day, point.stage,
+                  point.bestStage, point.revivals, point.level, point.gold, point.honor, point.carat);
 }
 
 void Summarise(const Progress& progress) {

@@ -384,7 +384,8 @@ void PlayerBot::RaiseAttributes() {
     if (!TapIfShown("Attribute Sprite"))
         return;
     Wait(0.5);
-    BuyAffordable("Upgrade Sprite", "Upgrade Price Label");
+    OnEveryPage("Attribute Panel/Scroll View", 4,
+                [this] { BuyAffordable("Upgrade Sprite", "Upgrade Price Label"); });
     Dismiss();
 }
 
@@ -534,6 +535,8 @@ void PlayerBot::Sit(double minutes) {
             Wait(2);
             StartQuests();
             BuyAffordable("Quest Gold Sprite", "Upgrade Price Label");
+            // A stall shows while the player watches.
+            ReviveIfStalled();
         }
     }
     m_sittingEnd = 1e18;
@@ -549,11 +552,15 @@ void PlayerBot::Away(double hours) {
 void PlayerBot::Record() {
     const PlayerMgr& player = PlayerMgr::Instance();
     m_lastRecord = PlayedSeconds();
+    int level = 0;
+    for (const auto& soldier : player.Soldier)
+        level = std::max(level, soldier->Level);
     m_progress.curve.push_back({.playedMinutes = PlayedSeconds() / 60,
                                 .day = (PlayedSeconds() + m_awaySeconds) / 86400,
                                 .stage = player.m_Stage,
                                 .bestStage = std::max(player.m_HighStage, player.LastHighStage),
                                 .revivals = player.m_RevivalCount,
+                                .level = level,
                                 .gold = Util::ParseString(player.m_Gold),
                                 .honor = Util::ParseString(player.m_Honor_New),
                                 .carat = player.m_Carat_New.ToString()});

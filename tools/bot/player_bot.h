@@ -21,6 +21,8 @@ struct Progress {
         int stage = 0;
         int bestStage = 0;
         int revivals = 0;
+        /// The highest level in the squad.
+        int level = 0;
         std::string gold;
         std::string honor;
         std::string carat;
