@@ -450,11 +450,22 @@ void PlayerBot::EnterDungeon() {
     // "Entries : 1 / 1 (00:00)": nothing to do before an entry is back.
     if (entries.find(": 0 /") != std::string::npos)
         return;
-    // The first grade of each element in turn: the lowest rows of the list.
-    const int row = 1 + m_nextDungeon++ % 4;
-    if (!TapIfShown(fmt::format("Open Sprite@{}", row)))
+    // The first grade of each element in turn: the lowest rows of the list. One that the squad is not yet
+    // strong enough for says so, and the next one is tried.
+    int row = 0;
+    for (int tries = 0; tries < 4 && !row; ++tries) {
+        const int next = 1 + m_nextDungeon++ % 4;
+        if (!TapIfShown(fmt::format("Open Sprite@{}", next)))
+            return;
+        Wait(0.5);
+        if (Screen().FindAll("System Comment Popup Panel/Message Label").empty())
+            row = next;
+        else
+            Wait(2);
+    }
+    if (!row)
         return;
-    Wait(1);
+    Wait(0.5);
     for (int second = 0; second < 40 && !TapIfShown("Ad Close"); ++second)
         Wait(1);
     for (int second = 0; second < 300; ++second) {
