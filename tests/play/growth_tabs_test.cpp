@@ -110,7 +110,8 @@ TEST_F(ItemTabTest, EachSaleTakesTheItemThatItsRowShows) {
 using AttributeTest = PlayFixture;
 
 TEST_F(AttributeTest, ALevelIsBoughtWhileTheHonorLasts) {
-    Player().m_Honor_New = 149;
+    // Squad attack costs 10 honor and then 20.
+    Player().m_Honor_New = 29;
     EXPECT_THAT(Play(R"(
         tap "Attribute Sprite"
         wait 0.4
@@ -121,9 +122,9 @@ TEST_F(AttributeTest, ALevelIsBoughtWhileTheHonorLasts) {
         tap "Upgrade Sprite"
         print "BGObj/Message Label"
     )"),
-                ElementsAre(StartsWith("0% ▶ "), "99", "100", "Not enough Honor."));
+                ElementsAre(StartsWith("0% ▶ "), "19", "20", "Not enough Honor."));
     EXPECT_EQ(AttributeOf(SkillType::Increase_Attack_All).Level, 1);
-    EXPECT_EQ(Player().m_Honor_New, 99);
+    EXPECT_EQ(Player().m_Honor_New, 19);
 }
 
 TEST_F(AttributeTest, TheTopLevelHasNoPriceAndRefusesAnother) {
