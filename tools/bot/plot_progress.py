@@ -10,7 +10,7 @@ from PIL import Image, ImageDraw, ImageFont
 
 WIDTH, HEIGHT = 1200, 700
 LEFT, RIGHT, TOP, BOTTOM = 90, 40, 60, 70
-COLOURS = ["#C8502D", "#3A7CA5", "#5B8C2A", "#8E4DA8", "#B08A1E"]
+COLOURS = ["#C8502D", "#3A7CA5", "#5B8C2A", "#8E4DA8", "#B08A1E", "#2E8B7A"]
 FONT = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"
 
 
