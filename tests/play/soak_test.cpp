@@ -1,7 +1,14 @@
 #include "soak/soak.h"
+#include "foundation/util.h"
+#include "platform/whole_file.h"
 #include "play/play_fixture.h"
 
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
 #include <functional>
+#include <thread>
 
 namespace ruvenhall {
 namespace {
@@ -41,6 +48,28 @@ TEST_F(SoakTest, EachBrokenRuleOfASaveIsNamed) {
         spoil(Player());
         EXPECT_THAT(SaveFaults(Player()), ElementsAre(HasSubstr(fault))) << fault;
     }
+}
+
+TEST_F(SoakTest, TheDataIsCopiedAsTheSavesLeftItEvenWhileTheLastOneIsSyncing) {
+    // The folder's sync of the second save takes a while, and meanwhile the first one keeps a second name.
+    FileCalls slow;
+    slow.sync = [](int file) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return ::fsync(file);
+    };
+    const std::string save = Util::pathForDocumentsFile(SaveFileName);
+    ASSERT_TRUE(WriteWholeFile(save, std::vector<std::uint8_t>{1}));
+    ASSERT_TRUE(WriteWholeFileSoon(save, std::vector<std::uint8_t>{2}, slow));
+
+    const TemporaryFolder copy;
+    CopyData(data.Path(), copy.Path());
+    SettleWrites();
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(copy.Path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_THAT(names, ElementsAre(SaveFileName));
+    EXPECT_EQ(ReadWholeFile((std::filesystem::path(copy.Path()) / SaveFileName).string()),
+              std::vector<std::uint8_t>{2});
 }
 
 TEST_F(SoakTest, TheBackKeyLeadsHomeFromTwoScreensDeepInThreePresses) {

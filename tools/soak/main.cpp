@@ -89,8 +89,7 @@ void Soak(const Settings& settings, const std::string& kind, std::uint64_t seed,
     for (int stretch = 1; played < settings.hours * 3600; ++stretch) {
         const double seconds = std::min(settings.stretch, settings.hours * 3600 - played);
         const fs::path before = folder / "before";
-        fs::remove_all(before);
-        fs::copy(data, before, fs::copy_options::recursive);
+        CopyData(data, before);
         std::ofstream(folder / "script") << Script(seconds, settings.presses);
         const auto command = [&](const fs::path& at) {
             return fmt::format("'{}' --data '{}' --clock {} --seed {} '{}'", settings.driver,

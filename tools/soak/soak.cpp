@@ -1,6 +1,7 @@
 #include "soak/soak.h"
 
 #include "foundation/db_records.h"
+#include "platform/whole_file.h"
 #include "player/player_mgr.h"
 #include "widgets/text_table.h"
 
@@ -122,6 +123,12 @@ std::vector<std::string> SaveFaults(const PlayerMgr& player) {
                                              soldier->DB->Name,
                                              list == &player.Soldier ? "squad" : "storage"));
     return faults;
+}
+
+void CopyData(const std::filesystem::path& data, const std::filesystem::path& to) {
+    SettleWrites();
+    std::filesystem::remove_all(to);
+    std::filesystem::copy(data, to, std::filesystem::copy_options::recursive);
 }
 
 HomeMessages LoadHomeMessages() {

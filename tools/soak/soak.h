@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,11 @@ class PlayerMgr;
 /// What must hold of every save, however the player got there: no balance below zero, a squad, and no
 /// soldier held twice, in the squad or in storage. Gives one line for each thing that does not hold.
 std::vector<std::string> SaveFaults(const PlayerMgr& player);
+
+/// Copies the data folder to `to`, in place of what was there, as the game's saves left it. The folder sync
+/// of this program's own last save is waited for first: until it is done, the content before that save keeps
+/// a second name in the folder, which goes away while the copy walks it.
+void CopyData(const std::filesystem::path& data, const std::filesystem::path& to);
 
 /// The two messages of the game that the back key meets on its way home, as the driver's answers write them,
 /// in every language: the question whether to quit, and the notice that the game closes to change its
