@@ -9,10 +9,12 @@
 #include "engine/device.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/template.h"
 #include "foundation/db_mgr.h"
 #include "foundation/log.h"
 #include "player/gacha.h"
 #include "player/player_mgr.h"
+#include "runtime/resources_mgr.h"
 #include "widgets/sprite.h"
 
 #include <fmt/core.h>
@@ -38,10 +40,18 @@ void AddEnemy(RecordList<SoldierCellData>& enemies, int key, int level, bool bos
         Log::Error(fmt::format("Soldier data null ! : {}", key));
 }
 
+int StageRow(int stage) {
+    return stage <= EarlyStages ? std::max(stage, 1) : stage % EarlyStages + EarlyStages;
+}
+
+int LastEnemyOf(int row) {
+    return row <= EarlyStages ? LastEarlyEnemy : LastLateEnemy;
+}
+
 RecordList<SoldierCellData> DrawEnemies(int stage) {
-    const int key = stage <= EarlyStages ? std::max(stage, 1) : stage % EarlyStages + EarlyStages;
+    const int key = StageRow(stage);
     const DBStage& row = *DBMgr::Get<DBStage>(key);
-    const int lastEnemy = key <= EarlyStages ? LastEarlyEnemy : LastLateEnemy;
+    const int lastEnemy = LastEnemyOf(key);
     RecordList<SoldierCellData> enemies;
     for (int i = 0; i < row.EnemyCount; ++i)
         AddEnemy(enemies, Device::Random().Next(1, lastEnemy + 1), stage, false);
@@ -108,6 +118,51 @@ void ExpectNextMaps(int stage) {
                     Renderer::Expect(level);
 }
 
+/// The models still to be read ahead, and whether a step for the idle frames is queued to read them.
+struct ModelsAhead {
+    std::vector<std::string> names;
+    bool queued = false;
+};
+
+ModelsAhead& Ahead() {
+    static ModelsAhead ahead;
+    return ahead;
+}
+
+/// Has the models of every soldier that the next stage may send loaded and read, one in each frame of the
+/// fade that paints nothing new, so that building the stage only copies them. Nothing is drawn for it.
+void ExpectNextUnits(int stage) {
+    ModelsAhead& ahead = Ahead();
+    ahead.names.clear();
+    for (const int next : {stage - 1, stage + 1, stage + 2}) {
+        const int row = StageRow(next);
+        std::vector<int> keys;
+        for (int key = 1; key <= LastEnemyOf(row); ++key)
+            keys.push_back(key);
+        if (const DBStage* db = DBMgr::Get<DBStage>(row); db && db->Boss > 0)
+            keys.push_back(db->Boss);
+        for (const int key : keys)
+            if (const auto* soldier = DBMgr::Get<DBSoldier>(key);
+                soldier && std::ranges::find(ahead.names, soldier->ModelName) == ahead.names.end())
+                ahead.names.push_back(soldier->ModelName);
+    }
+    // They are taken from the back, in the order of the keys.
+    std::ranges::reverse(ahead.names);
+    if (std::exchange(ahead.queued, true))
+        return;
+    Renderer::WhenIdle([] {
+        ModelsAhead& left = Ahead();
+        if (!left.names.empty()) {
+            if (const Template* model =
+                    ResourcesMgr::Instance().GetObject(left.names.back(), ResourcesType::Soldier))
+                model->ReadAhead();
+            left.names.pop_back();
+        }
+        left.queued = !left.names.empty();
+        return left.queued;
+    });
+}
+
 std::optional<int> MapOf(DungeonType type) {
     switch (type) {
     case DungeonType::Earth:
@@ -170,6 +225,7 @@ void StageMgr::EndBattle(WinType outcome) {
     if (outcome == WinType::Win)
         PlayerMgr::Instance().RewardStage();
     ExpectNextMaps(PlayerMgr::Instance().m_Stage);
+    ExpectNextUnits(PlayerMgr::Instance().m_Stage);
 }
 
 void StageMgr::AbandonBattle() {

@@ -96,13 +96,17 @@ int PuppetModel::BoneNamed(std::string_view name) const {
     return found == bones.end() ? -1 : static_cast<int>(found - bones.begin());
 }
 
-void Puppet::Configure(const Settings& settings) {
-    Drawable::Configure(settings);
-    const std::string_view path = settings.Required("file");
+std::shared_ptr<const PuppetModel> PuppetModel::Of(const Settings& puppet) {
+    const std::string_view path = puppet.Required("file");
     const Template* file = Resources::LoadTemplate(path);
     if (!file)
-        settings.Fail(fmt::format("there is no file \"{}.xml\"", path));
-    m_model = file->Root().Shared<PuppetModel>();
+        puppet.Fail(fmt::format("there is no file \"{}.xml\"", path));
+    return file->Root().Shared<PuppetModel>();
+}
+
+void Puppet::Configure(const Settings& settings) {
+    Drawable::Configure(settings);
+    m_model = PuppetModel::Of(settings);
     // A unit is made a while before it first shows, which leaves time to decode its pages beside the game,
     // at the sizes that the units on screen are drawn at.
     for (const PuppetModel::Part& part : m_model->parts)

@@ -28,6 +28,8 @@ struct PuppetModel {
     };
 
     static PuppetModel Read(const Settings& element);
+    /// The model of the file that a <puppet> element names, loaded and read the first time it is asked for.
+    static std::shared_ptr<const PuppetModel> Of(const Settings& puppet);
     int BoneNamed(std::string_view name) const;
 
     std::vector<Bone> bones;

@@ -85,6 +85,18 @@ void Template::InstantiateScene() const {
         Create(*object);
 }
 
+void Template::ReadAhead() const {
+    std::vector<const Settings*> left{&m_root};
+    while (!left.empty()) {
+        const Settings& element = *left.back();
+        left.pop_back();
+        if (element.kind == "puppet" || element.kind == "Puppet")
+            PuppetModel::Of(element);
+        for (const Settings& child : element.children)
+            left.push_back(&child);
+    }
+}
+
 Object& Template::Build(const Settings& element, Object* parent) {
     Object& object = Object::Create(std::string(element.Text("name", element.kind)), parent);
     object.m_source = &element;

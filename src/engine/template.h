@@ -19,6 +19,8 @@ public:
     /// Builds the children of a <Scene> as objects without a parent.
     void InstantiateScene() const;
     const Settings& Root() const { return m_root; }
+    /// Loads and reads what its first build would: the models of its puppets. Later builds only copy.
+    void ReadAhead() const;
 
 private:
     static Object& Build(const Settings& element, Object* parent);

@@ -1,11 +1,18 @@
 #include "engine/animation.h"
 #include "engine/puppet.h"
+#include "engine/resources.h"
 #include "engine/routine.h"
+#include "engine/template.h"
 #include "engine/tween.h"
 #include "support/scene_fixture.h"
 
+#include <gmock/gmock.h>
+
 namespace ruvenhall {
 namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 class Motion : public SceneFixture {
 protected:
@@ -147,6 +154,23 @@ TEST_F(Motion, APuppetRaisesEachEventOnceAndHoldsItsLastPose) {
     FindObject("Unit").Get<Rig>().SetFlipped(true);
     EXPECT_EQ(FindObject("dummy_e1").position.x, -7);
     EXPECT_EQ(puppet.Owner().scale.x, -1);
+}
+
+TEST_F(Motion, AModelReadAheadIsTheOneThatItsBuildsShow) {
+    content.Write("Doll.xml", R"(<puppet><bone name="root"/><bone name="arm" parent="root"/>
+        <part bone="arm" sprite="Plain" at="0 0"/><clip name="Idle" length="1"/></puppet>)");
+    content.Write("Unit.xml",
+                  "<Object name='Unit'><Object name='Model'><puppet file='Doll'/></Object></Object>");
+    content.Write("Broken.xml", "<Object name='Broken'><Object><puppet file='Nowhere'/></Object></Object>");
+    const Template& unit = *Resources::LoadTemplate("Unit");
+    unit.ReadAhead();
+    // What is on disk now is never read: the build copies the model that was read ahead.
+    content.Write("Doll.xml", R"(<puppet><bone name="root"/><clip name="Idle" length="1"/></puppet>)");
+    Open("<Object name='Holder'/>");
+    Object& built = unit.Instantiate(&FindObject("Holder"));
+    EXPECT_EQ(built.Find<Puppet>("Model").Model().bones.size(), 2U);
+    EXPECT_THAT([] { Resources::LoadTemplate("Broken")->ReadAhead(); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("there is no file \"Nowhere.xml\"")));
 }
 
 TEST_F(Motion, AnEventThatChangesTheStateDropsTheRestOfTheClip) {
