@@ -3,6 +3,7 @@
 #include "battle/battle_components.h"
 #include "battle/battle_link.h"
 #include "battle/battle_mgr.h"
+#include "battle/battlefield.h"
 #include "battle/camera_mgr.h"
 #include "battle/effect_mgr.h"
 #include "battle/feedback/object_pooling.h"
@@ -49,16 +50,7 @@ protected:
         link.Connect();
         screen.Connect();
         services.Connect();
-        Object& root = Object::Create("UI Root");
-        root.SetScale(2 / ScreenHeight);
-        Resources::LoadTemplate("Game/Battlefield")->Instantiate(&root);
-        SceneMgr::Instance().NowScene = SceneType::Game;
-        ResourcesMgr::Instance().Initialize();
-        EffectMgr::Instance().Initialize();
-        CameraMgr::Instance().Initialize();
-        BattleMgr::Instance().Initialize();
-        ObjectPooling::Instance().Initialize();
-        stages.Initialize();
+        OpenBattlefield();
     }
 
     /// Leaves only the two bases, with 1000 hit points each.

@@ -1,17 +1,12 @@
 #include "battle/battle_components.h"
 #include "battle/battle_link.h"
 #include "battle/battle_mgr.h"
-#include "battle/camera_mgr.h"
-#include "battle/effect_mgr.h"
-#include "battle/feedback/object_pooling.h"
+#include "battle/battlefield.h"
 #include "battle/stage_mgr.h"
 #include "engine/engine.h"
 #include "engine/resources.h"
-#include "engine/template.h"
 #include "foundation/db_mgr.h"
 #include "player/player_mgr.h"
-#include "runtime/resources_mgr.h"
-#include "runtime/scene_mgr.h"
 #include "widgets/widgets.h"
 
 #include <benchmark/benchmark.h>
@@ -21,23 +16,14 @@ namespace {
 
 constexpr float FrameTime = 1.0F / 60;
 
-void OpenBattlefield() {
+void OpenTheGame() {
     RegisterWidgets();
     RegisterBattleComponents();
     DBMgr::Instance().Initialize();
     DBMgr::Instance().LoadDataBase();
     PlayerMgr::Instance().Initialize();
     PlayerMgr::Instance().m_Stage = 1;
-    Object& root = Object::Create("UI Root");
-    root.SetScale(2 / ScreenHeight);
-    Resources::LoadTemplate("Game/Battlefield")->Instantiate(&root);
-    SceneMgr::Instance().NowScene = SceneType::Game;
-    ResourcesMgr::Instance().Initialize();
-    EffectMgr::Instance().Initialize();
-    CameraMgr::Instance().Initialize();
-    BattleMgr::Instance().Initialize();
-    ObjectPooling::Instance().Initialize();
-    StageMgr::Instance().Initialize();
+    OpenBattlefield();
 }
 
 /// Undrawn battles of 8 against 8 at one level, with their effects and their set-up. "game_seconds" is how
@@ -50,7 +36,7 @@ void EightAgainstEight(benchmark::State& state) {
     Engine engine({.contentFolder = Resources::InstalledFolder()});
     BattleLink link;
     link.Connect();
-    OpenBattlefield();
+    OpenTheGame();
 
     PlayerMgr& player = PlayerMgr::Instance();
     StageMgr& stages = StageMgr::Instance();
