@@ -46,6 +46,14 @@ bool UIBase::Dismiss() {
     return Active() && Close();
 }
 
+bool UIBase::OpenOrDismiss(bool isActive) {
+    if (isActive)
+        Open();
+    else
+        Dismiss();
+    return true;
+}
+
 void ScaleIn(Object& body) {
     Tween::Cancel(body);
     body.SetScale(0);

@@ -44,6 +44,8 @@ protected:
     void Open();
     /// Takes the screen off the panel stack and calls `Close`. Returns false for one that is closed already.
     bool Dismiss();
+    /// `Open` or `Dismiss`, for a screen that has nothing else to do on either.
+    bool OpenOrDismiss(bool isActive);
 
     /// The body that scales in.
     Handle<Object> m_ObjectPanel;

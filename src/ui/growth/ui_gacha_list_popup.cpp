@@ -47,11 +47,7 @@ bool UIGachaListPopup::Initialize() {
 }
 
 bool UIGachaListPopup::SetActive(bool isActive) {
-    if (isActive)
-        Open();
-    else
-        Dismiss();
-    return true;
+    return OpenOrDismiss(isActive);
 }
 
 } // namespace ruvenhall

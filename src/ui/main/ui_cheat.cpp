@@ -19,11 +19,7 @@ bool UICheat::Initialize() {
 }
 
 bool UICheat::SetActive(bool isActive) {
-    if (isActive)
-        Open();
-    else
-        Dismiss();
-    return true;
+    return OpenOrDismiss(isActive);
 }
 
 } // namespace ruvenhall
