@@ -110,8 +110,8 @@ TEST_F(ItemTabTest, EachSaleTakesTheItemThatItsRowShows) {
 using AttributeTest = PlayFixture;
 
 TEST_F(AttributeTest, ALevelIsBoughtWhileTheHonorLasts) {
-    // Squad attack costs 10 honor and then 20.
-    Player().m_Honor_New = 29;
+    // Squad attack costs 5 honor and then 10.
+    Player().m_Honor_New = 14;
     EXPECT_THAT(Play(R"(
         tap "Attribute Sprite"
         wait 0.4
@@ -122,9 +122,9 @@ TEST_F(AttributeTest, ALevelIsBoughtWhileTheHonorLasts) {
         tap "Upgrade Sprite"
         print "BGObj/Message Label"
     )"),
-                ElementsAre(StartsWith("0% ▶ "), "19", "20", "Not enough Honor."));
+                ElementsAre(StartsWith("0% ▶ "), "9", "10", "Not enough Honor."));
     EXPECT_EQ(AttributeOf(SkillType::Increase_Attack_All).Level, 1);
-    EXPECT_EQ(Player().m_Honor_New, 19);
+    EXPECT_EQ(Player().m_Honor_New, 9);
 }
 
 TEST_F(AttributeTest, TheTopLevelHasNoPriceAndRefusesAnother) {

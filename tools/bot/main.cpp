@@ -3,6 +3,9 @@
 #include "engine/console.h"
 #include "engine/desktop.h"
 #include "engine/resources.h"
+#include "foundation/db_records.h"
+#include "foundation/enum_names.h"
+#include "player/player_mgr.h"
 
 #include <fmt/core.h>
 #include <fmt/os.h>
@@ -61,6 +64,15 @@ void Summarise(const Progress& progress) {
         fmt::print("dungeon row {} on day {:.2f}: {}\n", entry.row, entry.day, entry.won ? "won" : "lost");
 }
 
+/// Where the player's honor and carat went by the end.
+void ReportAttributes() {
+    std::string levels;
+    for (const auto& attribute : PlayerMgr::Instance().Attribute)
+        levels += fmt::format(" {} {},", NameOf(attribute->DB->Type), attribute->Level);
+    levels.pop_back();
+    fmt::print("attributes at the end:{}\n", levels);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -105,6 +117,7 @@ int main(int argc, char** argv) {
                 fmt::print(stderr, "day {} {:05.2f}h: best stage {}\n", day + 1, sitting.hour,
                            bot.Result().curve.back().bestStage);
             }
+        ReportAttributes();
         driver.Quit();
         WriteCurve(bot.Result(), curve);
         Summarise(bot.Result());

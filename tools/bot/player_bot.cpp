@@ -450,21 +450,28 @@ void PlayerBot::EnterDungeon() {
     // "Entries : 1 / 1 (00:00)": nothing to do before an entry is back.
     if (entries.find(": 0 /") != std::string::npos)
         return;
-    // The first grade of each element in turn: the lowest rows of the list. One that the squad is not yet
-    // strong enough for says so, and the next one is tried.
+    // The first grade of each element in turn, those never won before the others: the lowest rows of the
+    // list. One that the squad is not yet strong enough for says so, and the next one is tried.
+    std::vector<int> order;
+    for (int step = 0; step < 4; ++step)
+        order.push_back(1 + (m_nextDungeon + step) % 4);
+    std::ranges::stable_partition(order, [this](int row) { return !m_dungeonsWon.contains(row); });
     int row = 0;
-    for (int tries = 0; tries < 4 && !row; ++tries) {
-        const int next = 1 + m_nextDungeon++ % 4;
+    for (const int next : order) {
         if (!TapIfShown(fmt::format("Open Sprite@{}", next)))
             return;
         Wait(0.5);
-        if (Screen().FindAll("System Comment Popup Panel/Message Label").empty())
+        if (Screen().FindAll("System Comment Popup Panel/Message Label").empty()) {
             row = next;
-        else
-            Wait(2);
+            break;
+        }
+        Wait(2);
     }
-    if (!row)
+    if (!row) {
+        ++m_nextDungeon;
         return;
+    }
+    m_nextDungeon = row;
     Wait(0.5);
     for (int second = 0; second < 40 && !TapIfShown("Ad Close"); ++second)
         Wait(1);
@@ -474,6 +481,8 @@ void PlayerBot::EnterDungeon() {
                 m_progress.dungeons.push_back({.day = (PlayedSeconds() + m_awaySeconds) / 86400,
                                                .row = row,
                                                .won = outcome == "Win Sprite"});
+                if (outcome == "Win Sprite")
+                    m_dungeonsWon.insert(row);
                 Wait(0.5);
                 TapIfShown("Yes Sprite");
                 Wait(3);
@@ -497,10 +506,11 @@ void PlayerBot::WatchStage() {
 }
 
 void PlayerBot::ReviveIfStalled() {
-    // It pays once the run has gone at least as far as the last one and then slowed down.
+    // It pays once the run has gone further than the last one and then slowed down: a run that only comes
+    // back to where the last one ended has made no new record yet.
     const bool stalled = m_climb.size() > 1 && PlayedSeconds() - m_climb.front().time >= StallSeconds &&
                          m_climb.back().best - m_climb.front().best < StallStages &&
-                         m_climb.back().best >= m_lastRevivalStage;
+                         m_climb.back().best > m_lastRevivalStage;
     if (!stalled)
         return;
     // The revival's button hides behind some tabs' pages.

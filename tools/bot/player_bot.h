@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -120,6 +121,7 @@ private:
     std::vector<Climb> m_climb;
     int m_lastRevivalStage = 0;
     int m_nextDungeon = 0;
+    std::set<int> m_dungeonsWon;
     bool m_drawSoldierNext = true;
 };
 
