@@ -8,11 +8,14 @@
 #include "player/player_mgr.h"
 
 #include <fmt/core.h>
+#include <fmt/format.h>
 #include <fmt/os.h>
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 using namespace ruvenhall;
 
@@ -66,11 +69,10 @@ void Summarise(const Progress& progress) {
 
 /// Where the player's honor and carat went by the end.
 void ReportAttributes() {
-    std::string levels;
+    std::vector<std::string> levels;
     for (const auto& attribute : PlayerMgr::Instance().Attribute)
-        levels += fmt::format(" {} {},", NameOf(attribute->DB->Type), attribute->Level);
-    levels.pop_back();
-    fmt::print("attributes at the end:{}\n", levels);
+        levels.push_back(fmt::format("{} {}", NameOf(attribute->DB->Type), attribute->Level));
+    fmt::print("attributes at the end: {}\n", fmt::join(levels, ", "));
 }
 
 } // namespace
