@@ -1,6 +1,8 @@
 #include "widgets/label.h"
 
+#include "engine/object.h"
 #include "engine/settings.h"
+#include "widgets/label_line.h"
 #include "widgets/text_table.h"
 
 #include <algorithm>
@@ -36,24 +38,63 @@ std::string Label::PlainText() const {
     return style.readsTags ? TaggedText::Parse(text, color).plain : text;
 }
 
+TextStyle Label::OwnStyle() const {
+    TextStyle own = style;
+    own.box = {0, size.y};
+    own.color = {color.r, color.g, color.b, 1};
+    if (own.language.empty())
+        own.language = TextTable::CurrentLanguage();
+    return own;
+}
+
 TextStyle Label::CurrentStyle() const {
-    TextStyle current = style;
-    current.box = size;
-    current.color = {color.r, color.g, color.b, 1};
-    if (current.language.empty())
-        current.language = TextTable::CurrentLanguage();
+    TextStyle current = OwnStyle();
+    float width = size.x;
+    CentreOnLine(&width);
+    current.box.x = width;
     return current;
+}
+
+std::optional<float> Label::CentreOnLine(float* width) const {
+    if (!line)
+        return std::nullopt;
+    const LabelLine::Place place = line->PlaceOf(*this);
+    if (width)
+        *width = place.width;
+    // The line's space differs from the label's by the places of the objects between them.
+    float offset = 0;
+    for (const Object* at = &Owner(); at && at != &line->Owner(); at = at->Parent())
+        offset += at->position.x;
+    return place.centre - offset;
+}
+
+Vec2 Label::CornerOf(Vec2 textSize) const {
+    const Rect box = Box();
+    const float across = style.align == TextStyle::Align::Centre ? 0.5f
+                         : style.align == TextStyle::Align::Left ? 0.0f
+                                                                 : 1.0f;
+    Vec2 corner = box.min + (size - textSize) * Vec2(across, verticalAlign);
+    if (const std::optional<float> centre = CentreOnLine())
+        corner.x = *centre - textSize.x / 2;
+    return corner;
 }
 
 SetText Label::Measure() const {
     return Typesetter::Measure(text, CurrentStyle());
 }
 
+Rect Label::TextBox(const SetText& set) const {
+    const Vec2 corner = CornerOf(set.size);
+    return {corner, corner + set.size};
+}
+
 void Label::Draw(Canvas& canvas, const Placement& placement) const {
     const Rect box = Box();
     const Vec2 reach(size.x > 0 ? style.font : ScreenWidth, size.y > 0 ? style.font : ScreenHeight);
+    // A line may place the text away from the label's own box.
     if (text.empty() ||
-        placement.transform.Bounds({box.min - reach, box.max + reach}).Intersection(placement.clip).Empty())
+        (!line &&
+         placement.transform.Bounds({box.min - reach, box.max + reach}).Intersection(placement.clip).Empty()))
         return;
 
     // Text that pops or pulses is scaled as a picture; only one that is much enlarged is painted again.
@@ -63,10 +104,7 @@ void Label::Draw(Canvas& canvas, const Placement& placement) const {
     const std::shared_ptr<const SetText> set =
         Typesetter::Set(text, CurrentStyle(), pixelScale, shownBytes, &canvas);
 
-    const float across = style.align == TextStyle::Align::Centre ? 0.5f
-                         : style.align == TextStyle::Align::Left ? 0.0f
-                                                                 : 1.0f;
-    const Vec2 corner = box.min + (size - set->size) * Vec2(across, verticalAlign);
+    const Vec2 corner = CornerOf(set->size);
     const Vec2 topLeft{corner.x - set->margin, corner.y + set->size.y + set->margin};
     const Vec2 extent = Vec2(set->image->width, -set->image->height) / pixelScale;
 

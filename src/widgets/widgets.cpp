@@ -4,6 +4,7 @@
 #include "widgets/draggable_camera.h"
 #include "widgets/grid.h"
 #include "widgets/label.h"
+#include "widgets/label_line.h"
 #include "widgets/scroll_grid.h"
 #include "widgets/slider.h"
 #include "widgets/sprite.h"
@@ -20,6 +21,7 @@ void RegisterWidgets() {
     RegisterComponent<DraggableCamera>("DraggableCamera");
     RegisterComponent<Grid>("Grid");
     RegisterComponent<Label>("Label");
+    RegisterComponent<LabelLine>("LabelLine");
     RegisterComponent<Panel>("Panel");
     RegisterComponent<ScrollGrid>("ScrollGrid");
     RegisterComponent<ScrollView>("ScrollView");

@@ -1,6 +1,7 @@
 #include "engine/workers.h"
 #include "support/scene_fixture.h"
 #include "widgets/label.h"
+#include "widgets/label_line.h"
 #include "widgets/text_input.h"
 #include "widgets/text_layout.h"
 #include "widgets/text_list.h"
@@ -8,6 +9,7 @@
 #include "widgets/typewriter.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 namespace ruvenhall {
@@ -98,6 +100,59 @@ TEST_F(Texts, CaptionsFallBackToTheFirstLanguageAndThenToTheId) {
     TextTable::SetLanguage("US");
     Open("<Label caption='1'/>");
     EXPECT_EQ(FindObject("Label").Get<Label>().text, "Yes, sir\n!");
+}
+
+/// Gives the line's two labels, "Word" and "Number", their texts, and tells where each sets its text in the
+/// line's space.
+std::array<Rect, 2> LineOf(const std::string& word, const std::string& number) {
+    FindObject("Word").Get<Label>().text = word;
+    FindObject("Number").Get<Label>().text = number;
+    std::array<Rect, 2> boxes;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Object& object = FindObject(i == 0 ? "Word" : "Number");
+        const Label& label = object.Get<Label>();
+        Vec2 offset{0, 0};
+        for (const Object* at = &object; at->name != "Line"; at = at->Parent())
+            offset.x += at->position.x;
+        const Rect box = label.TextBox(label.Measure());
+        boxes[i] = {box.min + offset, box.max + offset};
+    }
+    return boxes;
+}
+
+TEST_F(Texts, ALineSetsItsLabelsASpaceApartAndShrinksThemTogether) {
+    // The word lies one object deeper than the number, and both away from the line's middle, as a line may
+    // find them.
+    Open(R"(<Object name="Line"><labelLine width="160"/>
+              <Object name="Holder" at="-40 0"><Label name="Word" font="30" align="right" size="80 40"/></Object>
+              <Label name="Number" font="30" size="100 40" at="30 0"/></Object>)");
+    const TextStyle style{.font = 30, .language = "US"};
+    const float space = Typesetter::Measure(" ", style).size.x;
+
+    const auto [word, number] = LineOf("Stage", "7");
+    EXPECT_NEAR(number.min.x - word.max.x, space, 0.5f);
+    EXPECT_NEAR(word.min.x + number.max.x, 0, 0.5f);
+    EXPECT_NEAR(word.Size().x, Typesetter::Measure("Stage", style).size.x, 0.5f);
+
+    // Too wide for 160, both shrink by one share; no further than three quarters, past the width if need be.
+    for (const auto& [text, shrinks, fits] :
+         {std::tuple{"27000", true, true}, std::tuple{"123456789012", true, false}}) {
+        SCOPED_TRACE(text);
+        const auto [longWord, longNumber] = LineOf("Stage", text);
+        const float natural = Typesetter::Measure(std::string("Stage ") + text, style).size.x;
+        const float wordFont = FindObject("Word").Get<Label>().Measure().font;
+        EXPECT_EQ(wordFont, FindObject("Number").Get<Label>().Measure().font);
+        EXPECT_EQ(wordFont < 30, shrinks);
+        EXPECT_GE(wordFont + 1, 30 * 0.75f);
+        EXPECT_EQ(longNumber.max.x - longWord.min.x <= 160.5f, fits);
+        EXPECT_NEAR(longWord.min.x + longNumber.max.x, 0, 1);
+        EXPECT_LT(longNumber.max.x - longWord.min.x, natural);
+    }
+
+    // A hidden label leaves the line, and the other stands alone in its middle.
+    FindObject("Holder").SetActive(false);
+    const auto [gone, alone] = LineOf("Stage", "7");
+    EXPECT_NEAR(alone.min.x + alone.max.x, 0, 0.5f);
 }
 
 TEST_F(Texts, TheTypewriterCountsLettersNotBytes) {

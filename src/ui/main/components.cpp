@@ -3,7 +3,6 @@
 #include "engine/template.h"
 #include "ui/common/gui_test_scroll_view.h"
 #include "ui/growth/growth_screens.h"
-#include "ui/main/stage_heading.h"
 #include "ui/online/ranking_screens.h"
 #include "ui/rewards/reward_screens.h"
 
@@ -11,7 +10,6 @@ namespace ruvenhall {
 
 void RegisterScreenComponents() {
     RegisterComponent<GUITestScrollView>("ListControl");
-    RegisterComponent<StageHeading>("StageHeading");
     RegisterGrowthComponents();
     RegisterRewardComponents();
     RegisterOnlineComponents();
