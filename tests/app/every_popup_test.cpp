@@ -1,4 +1,6 @@
 #include "app/hosted_game.h"
+#include "battle/ports/battle_screen_port.h"
+#include "constants/constant.h"
 #include "foundation/db_records.h"
 #include "play/sample_players.h"
 #include "ui/common/ui_active_mgr.h"
@@ -25,18 +27,22 @@
 #include "ui/rewards/ui_type_dungeon_reward_panel.h"
 #include "ui/rewards/ui_update_popup.h"
 
+#include "engine/collider.h"
 #include "engine/resources.h"
 #include "engine/survey.h"
 #include "engine/template.h"
 #include "foundation/db_mgr.h"
 #include "foundation/enum_names.h"
 #include "widgets/label.h"
+#include "widgets/sprite.h"
 #include "widgets/text_table.h"
 
 #include <fmt/core.h>
 
+#include <cctype>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ranges>
 #include <regex>
 
@@ -200,17 +206,61 @@ class EveryScreen : public EveryPopup, public testing::WithParamInterface<Langua
 protected:
     EveryScreen() { locale = DeviceLocale::Parse(Locales.at(GetParam())); }
 
-    /// Notes the labels on screen that show a raw id or placeholder, leave their box or shrink too far.
+    /// A text on screen: the part of the screen that its letters take, and how large they came out.
+    struct ShownText {
+        std::size_t entry;
+        const Label* label;
+        std::string plain;
+        Rect box;
+        float font;
+    };
+
+    /// Whether `later` is drawn over `earlier` by the same camera on the same sheet, where one can hide the
+    /// other. What a popup lays over the screen beneath is drawn on a sheet of its own.
+    static bool OnOneSheet(const Survey::Entry& earlier, const Survey::Entry& later) {
+        return earlier.camera == later.camera && std::get<0>(earlier.order) == std::get<0>(later.order) &&
+               std::get<1>(earlier.order) == std::get<1>(later.order);
+    }
+
+    static bool IsUnder(const Object& object, const Object& above) {
+        for (const Object* at = &object; at; at = at->Parent())
+            if (at == &above)
+                return true;
+        return false;
+    }
+
+    static float Area(const Rect& box) { return box.Empty() ? 0 : box.Size().x * box.Size().y; }
+
+    /// Whether a reader would take the two texts for one word: a letter or digit ends the first and begins
+    /// the second. "Lv." before a number is meant to read as one.
+    static bool Joins(const std::string& left, const std::string& right) {
+        const auto wordy = [](unsigned char c) { return c >= 0x80 || std::isalnum(c); };
+        return !left.empty() && !right.empty() && wordy(left.back()) && wordy(right.front());
+    }
+
+    /// Notes the labels on screen that show a raw id or placeholder, leave their box, shrink too far, run
+    /// into another text, or lie partly under something drawn over them. A text wholly under a button that
+    /// has popped up over it is hidden, not covered, and is not looked at.
     void Look(std::string_view where) {
         // The content check makes sure that every id that the game names has a text, so an id on screen is
         // either one that should have been looked up or one that the game made up.
         static const std::regex message(R"(100000\d{4})");
         static const std::regex digits(R"(\d+)");
         const Survey survey;
-        for (const Survey::Entry& entry : survey.Entries()) {
+        const auto& entries = survey.Entries();
+        std::vector<ShownText> texts;
+        const auto note = [&](const Object& object, const std::string& plain, const std::string& fault) {
+            // A label that stays on screen is reported once, where it was first seen.
+            m_faults.try_emplace(fmt::format("{} \"{}\" {}", PathOf(object), plain, fault), where);
+        };
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const Survey::Entry& entry = entries[i];
             const Label* label = entry.object->TryGet<Label>();
-            if (!label || label->text.empty())
+            if (!label || label->text.empty() || !label->Enabled())
                 continue;
+            // The battle's flying figures are meant to pile up.
+            const Object* pool = TryFindObject("ObjectPooling");
+            const bool flies = pool && IsUnder(*entry.object, *pool);
             const std::string plain = label->PlainText();
             const SetText set = label->Measure();
             std::string fault;
@@ -223,10 +273,100 @@ protected:
                 fault = "leaves its box";
             else if (set.font < std::min(label->style.font, ReadableFont))
                 fault = fmt::format("shrinks from {} to {:.1f}", label->style.font, set.font);
-            // A label that stays on screen is reported once, where it was first seen.
             if (!fault.empty())
-                m_faults.try_emplace(fmt::format("{} \"{}\" {}", PathOf(*entry.object), plain, fault), where);
+                note(*entry.object, plain, fault);
+
+            // The line's leading above and below the letters may overlap a neighbour's.
+            Rect box = label->TextBox(set);
+            box.min.y += set.font * 0.125f;
+            box.max.y -= set.font * 0.125f;
+            const Rect shown = entry.placement.transform.Bounds(box).Intersection(entry.placement.clip);
+            if (!flies && !shown.Empty() && plain.find_first_not_of(' ') != std::string::npos)
+                texts.push_back({i, label, plain, shown, set.font});
         }
+
+        // The button drawn over a text: its name when it covers part of the text, nothing when it covers all.
+        // A picture's box is a poor guide to where it shows, but a button fills its own. The rows of a list
+        // pass under what stands around the list as they scroll.
+        const auto coverOf = [&](const ShownText& text) -> std::optional<std::string> {
+            std::optional<std::string> partly;
+            const Survey::Entry& under = entries[text.entry];
+            for (std::size_t j = text.entry + 1; j < entries.size(); ++j) {
+                const Survey::Entry& over = entries[j];
+                const Drawable* drawable = over.object->GetDrawable();
+                const Collider* collider = over.object->TryGet<Collider>();
+                if (!drawable || !drawable->Enabled() || !collider || !collider->Enabled() ||
+                    over.object->TryGet<Label>() || over.placement.tint.a < 0.6f ||
+                    !OnOneSheet(under, over) || !(over.placement.clip == under.placement.clip) ||
+                    IsUnder(*over.object, *under.object))
+                    continue;
+                const Rect cover =
+                    over.placement.transform.Bounds(drawable->Box()).Intersection(over.placement.clip);
+                const Rect covered = cover.Intersection(text.box);
+                if (Area(covered) >= Area(text.box) - 1)
+                    return std::nullopt;
+                if (covered.Size().x > 1.5f && covered.Size().y > 1.5f && !partly)
+                    partly = PathOf(*over.object);
+            }
+            return partly.value_or("");
+        };
+        std::vector<const ShownText*> readable;
+        for (const ShownText& text : texts) {
+            const std::optional<std::string> cover = coverOf(text);
+            if (!cover)
+                continue;
+            if (!cover->empty())
+                note(*entries[text.entry].object, text.plain, "is partly covered by " + *cover);
+            readable.push_back(&text);
+        }
+        for (const ShownText* first : readable)
+            for (const ShownText* second : readable) {
+                if (first->entry >= second->entry ||
+                    !OnOneSheet(entries[first->entry], entries[second->entry]))
+                    continue;
+                const Rect both = first->box.Intersection(second->box);
+                const std::string other = "\"" + first->plain + "\"";
+                if (both.Size().x > 1.5f && both.Size().y > 1.5f) {
+                    note(*entries[second->entry].object, second->plain, "overlaps " + other);
+                    continue;
+                }
+                // Side by side on one line, with less than a narrow space between them.
+                const auto [left, right] = first->box.min.x < second->box.min.x ? std::pair(first, second)
+                                                                                : std::pair(second, first);
+                const float gap = right->box.min.x - left->box.max.x;
+                const float level = std::min(first->box.max.y, second->box.max.y) -
+                                    std::max(first->box.min.y, second->box.min.y);
+                if (gap > -1.5f && gap < 0.15f * std::min(left->font, right->font) &&
+                    level > 0.6f * std::min(first->box.Size().y, second->box.Size().y) &&
+                    Joins(left->plain, right->plain))
+                    note(*entries[second->entry].object, second->plain, "runs into " + other);
+            }
+    }
+
+    /// Notes a heading that reaches the stage plaque's studs. They stand 53 from its ends, in the part of its
+    /// picture that does not stretch, and the heading keeps 5 more from them.
+    void LookAtThePlaque(std::string_view where) {
+        const Survey survey;
+        const Object& plaque = FindObject("Stage Plaque");
+        const Survey::Entry* shown = survey.Find(plaque);
+        ASSERT_NE(shown, nullptr);
+        const Sprite& sprite = plaque.Get<Sprite>();
+        const Rect bounds = shown->placement.transform.Bounds(sprite.Box());
+        const float room = (sprite.size.x / 2 - 58) * bounds.Size().x / sprite.size.x;
+        for (const Survey::Entry& entry : survey.Entries())
+            if (const Label* label = entry.object->TryGet<Label>(); label && IsUnder(*entry.object, plaque)) {
+                const SetText set = label->Measure();
+                const Rect text = entry.placement.transform.Bounds(label->TextBox(set));
+                std::string fault;
+                if (text.min.x < bounds.Centre().x - room || text.max.x > bounds.Centre().x + room)
+                    fault = "reaches the plaque's studs";
+                // Sizes are whole units, so a shrink may fall short of a quarter by one.
+                else if (set.font + 1 < 0.75f * label->style.font)
+                    fault = fmt::format("shrinks from {} to {:.1f}", label->style.font, set.font);
+                if (!fault.empty())
+                    m_faults.try_emplace(
+                        fmt::format("{} \"{}\" {}", PathOf(*entry.object), label->PlainText(), fault), where);
+            }
     }
 
     /// Looks, and looks again at every page of the lists on screen.
@@ -284,6 +424,14 @@ TEST_P(EveryScreen, ShowsEveryTextWholeAndReadable) {
     SaveSample(SamplePlayers::Late);
     Start();
     Player().RankingNickname.clear();
+    // The stage's heading, from the first stage to the last.
+    for (const int stage : {1, 99, 240, 5555, Constant::Max_LimitLevel}) {
+        BattleScreenPort::Get().ShowStage(std::to_string(stage));
+        Play("wait 0.1");
+        const std::string where = fmt::format("stage {}", stage);
+        Look(where);
+        LookAtThePlaque(where);
+    }
     for (const char* tab : {"Quest", "Soldier", "Equip", "Dungeon", "Shop"}) {
         Play(fmt::format("tap '{} Sprite'\nwait 1", tab));
         LookThrough(tab);
@@ -291,6 +439,15 @@ TEST_P(EveryScreen, ShowsEveryTextWholeAndReadable) {
     for (const char* page : {"Item", "Carat", "Gacha"}) {
         Play(fmt::format("tap '{} Tab Sprite'\nwait 1", page));
         LookThrough(page);
+    }
+    // Three quick taps on a row's gold button bring up its bulk buttons for two seconds.
+    for (const auto& [tab, button] :
+         {std::pair{"Quest", "Quest Gold Sprite@2"}, std::pair{"Soldier", "Soldier Gold Sprite"}}) {
+        Play(fmt::format("tap '{} Sprite'\nwait 1\ntap '{}'\ntap '{}'\ntap '{}'\nwait 0.1", tab, button,
+                         button, button));
+        ASSERT_TRUE(Shown("Left Upgrade Sprite")) << tab;
+        Look(fmt::format("{} row's bulk buttons", tab));
+        Play("wait 2");
     }
     Play("tap 'Quest Sprite'");
     // The boosts' offers, a toast, the end of a won dungeon and a new soldier, which play leads to.
@@ -300,7 +457,7 @@ TEST_P(EveryScreen, ShowsEveryTextWholeAndReadable) {
         Look(boost);
         Play("tap 'System AD Comment Popup Panel/Esc Sprite'\nwait 1");
     }
-    for (const char* refusal : {"1000000013", "1000000014", "1000000015", "1000000949"}) {
+    for (const char* refusal : {"1000000013", "1000000014", "1000000015", "1000000949", "1000002270"}) {
         Ui().SystemCommentPopup->SetActive(true, DBMgr::GetText(refusal));
         Play("wait 0.5");
         ASSERT_TRUE(Shown("System Comment Popup Panel"));
