@@ -14,6 +14,7 @@
 #include "ui/growth/ui_new_soldier_popup.h"
 #include "ui/growth/ui_soldier_status.h"
 #include "widgets/sprite.h"
+#include "widgets/text_table.h"
 
 #include <gmock/gmock.h>
 
@@ -152,7 +153,9 @@ TEST_F(DialogsTest, AnAdFreePlayerGetsTheOfferedBoostAtOnceButNotTwice) {
 
     prompt.SetActive(2, true);
     TapOn("System AD Comment Popup Panel/AD Sprite");
-    EXPECT_EQ(TextOf("System Comment Popup Panel/Message Label"), "이미 적용중입니다.");
+    // The toast is told in the player's language; in Korean it is the game's first wording.
+    EXPECT_EQ(TextOf("System Comment Popup Panel/Message Label"), "This boost is already active.");
+    EXPECT_EQ(TextTable::GetPlain("1000002270", "KR"), "이미 적용중입니다.");
 }
 
 TEST_F(DialogsTest, TheTwoSpareDialogsWorkInASceneThatIncludesThem) {

@@ -296,7 +296,7 @@ TEST_F(SkillButtonsTest, ABoostStartsFromItsPromptAndNotTwice) {
         tap "AtkUp Skill Cover Sprite"
         print "BGObj/Message Label"
     )"),
-                ElementsAre("29m", "이미 적용중입니다."));
+                ElementsAre("29m", "This boost is already active."));
     EXPECT_TRUE(Player().AtkUp_Skill_Use);
     EXPECT_FALSE(Player().GoldUp_Skill_Use || Player().SpeedUp_Skill_Use);
 }

@@ -89,7 +89,7 @@ void UISystemADCommentPopup::Accept() const {
 
     PlayerMgr& player = PlayerMgr::Instance();
     if (player.*offer->running) {
-        MainScreenPort::Get().ShowToast("이미 적용중입니다.");
+        MainScreenPort::Get().ShowToast(DBMgr::GetText(BoostRunningText));
     } else if (player.IsAdFree()) {
         player.StartBoost(offer->boost);
     } else {

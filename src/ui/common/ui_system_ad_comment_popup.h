@@ -3,11 +3,15 @@
 #include "engine/object.h"
 
 #include <string>
+#include <string_view>
 
 namespace ruvenhall {
 
 class Collider;
 class Label;
+
+/// The toast for a boost that already runs, whether its button or its offer is tapped.
+inline constexpr std::string_view BoostRunningText = "1000002270";
 
 /// Offers one of the three boosts for a rewarded ad, or for nothing to a player who has removed the ads.
 class UISystemADCommentPopup {

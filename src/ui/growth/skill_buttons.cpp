@@ -20,7 +20,6 @@ namespace ruvenhall {
 namespace {
 
 constexpr std::string_view MinutesText = "1000000920";
-constexpr const char* AlreadyRunning = "이미 적용중입니다.";
 
 } // namespace
 
@@ -106,7 +105,7 @@ void BoostButton::OnSkill() {
 void BoostButton::OnClickSprite() const {
     SoundMgr::Instance().Play_Button_Touch();
     if (PlayerMgr::Instance().StateOf(m_boost).running)
-        MainScreenPort::Get().ShowToast(AlreadyRunning);
+        MainScreenPort::Get().ShowToast(DBMgr::GetText(BoostRunningText));
     else
         UIMgr::Instance().SystemADCommentPopup->SetActive(static_cast<int>(m_boost), true);
 }
