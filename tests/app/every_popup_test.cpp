@@ -424,8 +424,8 @@ TEST_P(EveryScreen, ShowsEveryTextWholeAndReadable) {
     SaveSample(SamplePlayers::Late);
     Start();
     Player().RankingNickname.clear();
-    // The stage's heading, from the first stage to the last.
-    for (const int stage : {1, 99, 240, 5555, Constant::Max_LimitLevel}) {
+    // The stage's heading, from the first stage to the last. Quicksand's 4 is its widest figure.
+    for (const int stage : {1, 99, 240, 4444, 5555, 24444, Constant::Max_LimitLevel}) {
         BattleScreenPort::Get().ShowStage(std::to_string(stage));
         Play("wait 0.1");
         const std::string where = fmt::format("stage {}", stage);
