@@ -23,6 +23,16 @@ void LabelLine::OnCreate() {
     });
 }
 
+float LabelLine::WidthOf(const std::string& text, const TextStyle& style) const {
+    const auto known = std::ranges::find_if(
+        m_widths, [&](const Measured& measured) { return measured.text == text && measured.style == style; });
+    if (known != m_widths.end())
+        return known->width;
+    if (m_widths.size() == KeptWidths)
+        m_widths.erase(m_widths.begin());
+    return m_widths.emplace_back(text, style, Typesetter::Measure(text, style).size.x).width;
+}
+
 LabelLine::Place LabelLine::PlaceOf(const Label& label) const {
     std::vector<const Label*> shown;
     std::string key;
@@ -36,8 +46,8 @@ LabelLine::Place LabelLine::PlaceOf(const Label& label) const {
     if (key != m_laidOutFor || shown != m_placed) {
         std::vector<float> widths;
         for (const Label* member : shown)
-            widths.push_back(Typesetter::Measure(member->text, member->OwnStyle()).size.x);
-        const float space = shown.empty() ? 0 : Typesetter::Measure(" ", shown.front()->OwnStyle()).size.x;
+            widths.push_back(WidthOf(member->text, member->OwnStyle()));
+        const float space = shown.empty() ? 0 : WidthOf(" ", shown.front()->OwnStyle());
         const float natural = std::accumulate(widths.begin(), widths.end(), 0.0f) +
                               space * static_cast<float>(std::max<std::size_t>(shown.size(), 1) - 1);
         const float scale = width > 0 && natural > width ? std::max(smallest, width / natural) : 1;

@@ -2,6 +2,7 @@
 
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "widgets/typesetter.h"
 
 #include <string>
 #include <vector>
@@ -31,14 +32,24 @@ public:
     float smallest = 0.75f;
 
 private:
+    /// A width that the line has measured. A line's words seldom change, so each is laid out once.
+    struct Measured {
+        std::string text;
+        TextStyle style;
+        float width = 0;
+    };
+    static constexpr std::size_t KeptWidths = 8;
+
     void Configure(const Settings& settings) override;
     void OnCreate() override;
+    float WidthOf(const std::string& text, const TextStyle& style) const;
 
     std::vector<Handle<Label>> m_labels;
     /// The texts, sizes and language that `m_places` was laid out for, and the labels that it places.
     mutable std::string m_laidOutFor;
     mutable std::vector<const Label*> m_placed;
     mutable std::vector<Place> m_places;
+    mutable std::vector<Measured> m_widths;
 };
 
 } // namespace ruvenhall
