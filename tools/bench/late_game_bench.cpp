@@ -158,6 +158,15 @@ void UndrawnDay(benchmark::State& state) {
 }
 BENCHMARK(UndrawnDay)->Iterations(1)->Unit(benchmark::kSecond);
 
+/// Waits until the frame just presented is on its surface. The off-screen surface's present hands the frame
+/// to Mesa's software rasteriser and returns, and the rasteriser keeps dozens of frames in hand; without
+/// this a frame would be timed before it was drawn, and now and then one would pay for all those before it.
+/// A window's present waits for the frame itself, so this times what a player waits for.
+void WaitForTheFrame() {
+    static const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    finish();
+}
+
 /// The same triangles as the game drew, put on a window of its own by SDL alone, with nothing else to do.
 /// Like the game, it makes a texture when an image first shows and lets it go when it has gone.
 class BareLoop {
@@ -173,6 +182,9 @@ public:
         SDL_DestroyRenderer(m_renderer);
         SDL_DestroyWindow(m_window);
     }
+
+    /// Whether a frame waits until it has been drawn, as the game's frames are timed.
+    bool waits = true;
 
     void Frame(const Canvas& canvas) {
         ++m_frame;
@@ -195,6 +207,8 @@ public:
         }
         SDL_RenderSetClipRect(m_renderer, nullptr);
         SDL_RenderPresent(m_renderer);
+        if (waits)
+            WaitForTheFrame();
         std::erase_if(m_textures, [this](const auto& entry) {
             const bool gone = entry.second.lastShown != m_frame;
             if (gone)
@@ -239,7 +253,7 @@ private:
 };
 
 /// The times of drawn frames: the game's own work (stepping, recording and handing the triangles to SDL),
-/// and the whole frame with the rasterising that presenting waits for.
+/// and the whole frame until the rasteriser has drawn it.
 struct FrameTimes {
     std::vector<double> step, own, ownCpu, whole;
 
@@ -253,6 +267,7 @@ struct FrameTimes {
         own.push_back(MillisecondsSince(start));
         ownCpu.push_back(ThreadMilliseconds() - cpu);
         renderer.Present();
+        WaitForTheFrame();
         whole.push_back(MillisecondsSince(start));
     }
 
@@ -371,6 +386,45 @@ void PopupFrames(benchmark::State& state) {
     state.SetLabel("longest: " + worstName);
 }
 BENCHMARK(PopupFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Ten seconds of the late main screen's triangles, put on a window by SDL alone: first presented as fast as
+/// SDL takes them, then waiting for each to be drawn. Presented alone, most frames return at once and a few
+/// wait hundreds of milliseconds, for the frames that the rasteriser still held; waited for, each takes
+/// the rasteriser's own time. Nothing of the game runs while they are timed.
+void QueuedFrames(benchmark::State& state) {
+    DiscardSingletons();
+    std::vector<Canvas> frames;
+    {
+        LateGame game;
+        const auto renderer = Renderer::OffScreen();
+        for (int frame = 0; frame < 10 * Driver::FramesPerSecond; ++frame) {
+            game.Play().HostedEngine().Step(1.0F / Driver::FramesPerSecond);
+            renderer->Draw(game.Play().HostedEngine());
+            renderer->Present();
+            Canvas& canvas = frames.emplace_back();
+            canvas.Begin(1);
+            game.Play().HostedEngine().Draw(canvas);
+        }
+    }
+    BareLoop bare;
+    for ([[maybe_unused]] auto round : state)
+        for (const bool waits : {false, true}) {
+            bare.waits = waits;
+            std::vector<double> times;
+            for (const Canvas& canvas : frames) {
+                const auto start = Clock::now();
+                bare.Frame(canvas);
+                times.push_back(MillisecondsSince(start));
+            }
+            const std::string prefix = waits ? "waited_" : "presented_";
+            state.counters[prefix + "p50_ms"] = Quantile(times, 0.5);
+            state.counters[prefix + "max_ms"] = Quantile(times, 1);
+            state.counters[prefix + "over_100ms"] =
+                static_cast<double>(std::ranges::count_if(times, [](double time) { return time > 100; }));
+            WaitForTheFrame();
+        }
+}
+BENCHMARK(QueuedFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The late player's save as the game writes it (built, enciphered, written, synced and renamed into
 /// place), and beside it a bare write, sync and rename of the same bytes into the same folder, in turns.
