@@ -2,7 +2,6 @@
 
 #include "engine/object.h"
 #include "engine/settings.h"
-#include "widgets/label_line.h"
 #include "widgets/text_table.h"
 
 #include <algorithm>
@@ -47,44 +46,39 @@ TextStyle Label::OwnStyle() const {
     return own;
 }
 
-TextStyle Label::CurrentStyle() const {
+TextStyle Label::CurrentStyle(const std::optional<LabelLine::Place>& place) const {
     TextStyle current = OwnStyle();
-    float width = size.x;
-    CentreOnLine(&width);
-    current.box.x = width;
+    current.box.x = place ? place->width : size.x;
     return current;
 }
 
-std::optional<float> Label::CentreOnLine(float* width) const {
+std::optional<LabelLine::Place> Label::PlaceOnLine() const {
     if (!line)
         return std::nullopt;
-    const LabelLine::Place place = line->PlaceOf(*this);
-    if (width)
-        *width = place.width;
+    LabelLine::Place place = line->PlaceOf(*this);
     // The line's space differs from the label's by the places of the objects between them.
-    float offset = 0;
     for (const Object* at = &Owner(); at && at != &line->Owner(); at = at->Parent())
-        offset += at->position.x;
-    return place.centre - offset;
+        place.centre -= at->position.x;
+    return place;
 }
 
-Vec2 Label::CornerOf(Vec2 textSize) const {
+Vec2 Label::CornerOf(Vec2 textSize, const std::optional<LabelLine::Place>& place) const {
     const Rect box = Box();
     const float across = style.align == TextStyle::Align::Centre ? 0.5f
                          : style.align == TextStyle::Align::Left ? 0.0f
                                                                  : 1.0f;
     Vec2 corner = box.min + (size - textSize) * Vec2(across, verticalAlign);
-    if (const std::optional<float> centre = CentreOnLine())
-        corner.x = *centre - textSize.x / 2;
+    if (place)
+        corner.x = place->centre - textSize.x / 2;
     return corner;
 }
 
 SetText Label::Measure() const {
-    return Typesetter::Measure(text, CurrentStyle());
+    return Typesetter::Measure(text, CurrentStyle(PlaceOnLine()));
 }
 
 Rect Label::TextBox(const SetText& set) const {
-    const Vec2 corner = CornerOf(set.size);
+    const Vec2 corner = CornerOf(set.size, PlaceOnLine());
     return {corner, corner + set.size};
 }
 
@@ -101,10 +95,11 @@ void Label::Draw(Canvas& canvas, const Placement& placement) const {
     const Affine& transform = placement.transform;
     const float zoom = Length(transform.x);
     const float pixelScale = canvas.PixelScale() * (zoom > 1.25f ? 2 : 1);
+    const std::optional<LabelLine::Place> place = PlaceOnLine();
     const std::shared_ptr<const SetText> set =
-        Typesetter::Set(text, CurrentStyle(), pixelScale, shownBytes, &canvas);
+        Typesetter::Set(text, CurrentStyle(place), pixelScale, shownBytes, &canvas);
 
-    const Vec2 corner = CornerOf(set->size);
+    const Vec2 corner = CornerOf(set->size, place);
     const Vec2 topLeft{corner.x - set->margin, corner.y + set->size.y + set->margin};
     const Vec2 extent = Vec2(set->image->width, -set->image->height) / pixelScale;
 

@@ -2,14 +2,13 @@
 
 #include "engine/drawable.h"
 #include "engine/handle.h"
+#include "widgets/label_line.h"
 #include "widgets/typesetter.h"
 
 #include <optional>
 #include <string>
 
 namespace ruvenhall {
-
-class LabelLine;
 
 /// Text in a box, with colour tags and an outline. Setting it is only a copy: it is laid out when it is
 /// drawn, and shrinks when it does not fit. `color` is the colour of what no tag colours.
@@ -40,11 +39,11 @@ protected:
     void Configure(const Settings& settings) override;
 
 private:
-    TextStyle CurrentStyle() const;
+    /// Where its line puts its text, with the middle in the label's own space, when a line places it.
+    std::optional<LabelLine::Place> PlaceOnLine() const;
+    TextStyle CurrentStyle(const std::optional<LabelLine::Place>& place) const;
     /// The lower left corner of a text of that size in the label's own space.
-    Vec2 CornerOf(Vec2 textSize) const;
-    /// The middle of the label's text across, in its own space, when a line places it.
-    std::optional<float> CentreOnLine(float* width = nullptr) const;
+    Vec2 CornerOf(Vec2 textSize, const std::optional<LabelLine::Place>& place) const;
 };
 
 } // namespace ruvenhall

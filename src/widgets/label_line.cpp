@@ -5,7 +5,6 @@
 #include "widgets/label.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace ruvenhall {
 
@@ -35,36 +34,38 @@ float LabelLine::WidthOf(const std::string& text, const TextStyle& style) const 
 
 LabelLine::Place LabelLine::PlaceOf(const Label& label) const {
     std::vector<const Label*> shown;
-    std::string key;
     for (const Handle<Label>& member : m_labels)
-        if (member && member->Owner().ActiveInHierarchy() && !member->text.empty()) {
+        if (member && member->Owner().ActiveInHierarchy() && !member->text.empty())
             shown.push_back(member.Get());
-            const TextStyle own = member->OwnStyle();
-            key += member->text + '\n' + std::to_string(own.font) + own.language + '\n';
-        }
-
-    if (key != m_laidOutFor || shown != m_placed) {
-        std::vector<float> widths;
-        for (const Label* member : shown)
-            widths.push_back(WidthOf(member->text, member->OwnStyle()));
-        const float space = shown.empty() ? 0 : WidthOf(" ", shown.front()->OwnStyle());
-        const float natural = std::accumulate(widths.begin(), widths.end(), 0.0f) +
-                              space * static_cast<float>(std::max<std::size_t>(shown.size(), 1) - 1);
-        const float scale = width > 0 && natural > width ? std::max(smallest, width / natural) : 1;
-
-        m_places.clear();
-        float left = -natural * scale / 2;
-        for (const float each : widths) {
-            m_places.push_back({left + each * scale / 2, each * scale});
-            left += (each + space) * scale;
-        }
-        m_placed = std::move(shown);
-        m_laidOutFor = std::move(key);
-    }
+    const auto unchanged = [](const Label* member, const Measured& laidOut) {
+        return member->text == laidOut.text && member->OwnStyle() == laidOut.style;
+    };
+    if (shown != m_placed || !std::ranges::equal(shown, m_laidOut, unchanged))
+        LayOut(std::move(shown));
 
     const auto found = std::ranges::find(m_placed, &label);
     return found == m_placed.end() ? Place{0, 0}
                                    : m_places[static_cast<std::size_t>(found - m_placed.begin())];
+}
+
+void LabelLine::LayOut(std::vector<const Label*> shown) const {
+    m_laidOut.clear();
+    float natural = 0;
+    for (const Label* member : shown) {
+        const TextStyle own = member->OwnStyle();
+        natural += m_laidOut.emplace_back(member->text, own, WidthOf(member->text, own)).width;
+    }
+    const float space = shown.empty() ? 0 : WidthOf(" ", m_laidOut.front().style);
+    natural += space * static_cast<float>(std::max<std::size_t>(shown.size(), 1) - 1);
+    const float scale = width > 0 && natural > width ? std::max(smallest, width / natural) : 1;
+
+    m_places.clear();
+    float left = -natural * scale / 2;
+    for (const Measured& each : m_laidOut) {
+        m_places.push_back({left + each.width * scale / 2, each.width * scale});
+        left += (each.width + space) * scale;
+    }
+    m_placed = std::move(shown);
 }
 
 } // namespace ruvenhall

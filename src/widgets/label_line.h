@@ -43,11 +43,12 @@ private:
     void Configure(const Settings& settings) override;
     void OnCreate() override;
     float WidthOf(const std::string& text, const TextStyle& style) const;
+    void LayOut(std::vector<const Label*> shown) const;
 
     std::vector<Handle<Label>> m_labels;
-    /// The texts, sizes and language that `m_places` was laid out for, and the labels that it places.
-    mutable std::string m_laidOutFor;
+    /// The labels that the line placed last, their texts as it measured them, and their places.
     mutable std::vector<const Label*> m_placed;
+    mutable std::vector<Measured> m_laidOut;
     mutable std::vector<Place> m_places;
     mutable std::vector<Measured> m_widths;
 };
